@@ -1,0 +1,52 @@
+#include "engine/core/Debug.h"
+
+#include <array>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    bool capturing = false;
+    bool echo = true;
+    std::vector<LogEntry> captured;
+    std::array<int, 3> counts{};
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+}  // namespace
+
+void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+
+void Debug::Write(LogType type, std::string_view message) {
+    auto& s = State();
+    ++s.counts[static_cast<size_t>(type)];
+    if (s.capturing) s.captured.push_back({type, std::string(message)});
+    if (s.echo) {
+        static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
+        std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(type)], int(message.size()), message.data());
+    }
+}
+
+void Debug::BeginCapture() {
+    State().capturing = true;
+    State().captured.clear();
+}
+void Debug::EndCapture() { State().capturing = false; }
+const std::vector<LogEntry>& Debug::Captured() { return State().captured; }
+void Debug::ClearCaptured() { State().captured.clear(); }
+int Debug::Count(LogType type) { return State().counts[static_cast<size_t>(type)]; }
+void Debug::ResetCounts() { State().counts = {}; }
+void Debug::SetEcho(bool echo) { State().echo = echo; }
+
+bool Debug::HasCaptured(LogType type, std::string_view needle) {
+    for (const auto& e : State().captured)
+        if (e.type == type && e.message.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine

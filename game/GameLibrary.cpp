@@ -1,0 +1,7 @@
+#include "game/GameLibrary.h"
+
+namespace game {
+
+const char* GameName() { return "Castle"; }
+
+}  // namespace game
