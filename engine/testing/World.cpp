@@ -17,6 +17,7 @@ World::World(WorldOptions options) : options_(options) {
     Random::InitState(options_.seed);
     Debug::SetEcho(options_.echoLog);
     Debug::BeginCapture();
+    PlayerPrefs::Reset();
     PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
     Resources::UnloadAll();
     auto clock = std::make_unique<ManualClock>();
