@@ -1,5 +1,7 @@
 #pragma once
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
 namespace engine::Mathf {
 
@@ -84,5 +86,42 @@ float Cos(float radians);
 float Atan2(float y, float x);
 // Smooth, deterministic 2D noise in [0, 1]; whole-number coordinates give 0.5.
 float PerlinNoise(float x, float y);
+
+namespace detail {
+template <typename... T>
+inline constexpr bool kMixedArithmetic =
+    (std::is_arithmetic_v<T> && ...) && !(std::is_same_v<T, std::tuple_element_t<0, std::tuple<T...>>> && ...);
+template <typename... T>
+inline constexpr bool kAnyFloating = (std::is_floating_point_v<T> || ...);
+}  // namespace detail
+
+// Mixed argument types (Clamp(speed, 0, 1)) pick the float version when any argument is floating
+// point and the int version otherwise, instead of failing as ambiguous.
+template <typename V, typename A, typename B>
+    requires detail::kMixedArithmetic<V, A, B>
+auto Clamp(V value, A min, B max) {
+    if constexpr (detail::kAnyFloating<V, A, B>)
+        return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
+    else
+        return Clamp(static_cast<int>(value), static_cast<int>(min), static_cast<int>(max));
+}
+// Mixed argument types pick the float or int version as Clamp does.
+template <typename A, typename B>
+    requires detail::kMixedArithmetic<A, B>
+auto Min(A a, B b) {
+    if constexpr (detail::kAnyFloating<A, B>)
+        return Min(static_cast<float>(a), static_cast<float>(b));
+    else
+        return Min(static_cast<int>(a), static_cast<int>(b));
+}
+// Mixed argument types pick the float or int version as Clamp does.
+template <typename A, typename B>
+    requires detail::kMixedArithmetic<A, B>
+auto Max(A a, B b) {
+    if constexpr (detail::kAnyFloating<A, B>)
+        return Max(static_cast<float>(a), static_cast<float>(b));
+    else
+        return Max(static_cast<int>(a), static_cast<int>(b));
+}
 
 }  // namespace engine::Mathf

@@ -238,6 +238,12 @@ TEST(Mathf, ClampingAndInterpolation) {
     EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
     EXPECT_TRUE(Mathf::Approximately(0.0f, 0.0f));
+    // Mixed argument types resolve to the float version as soon as one argument is floating point.
+    EXPECT_FLOAT_EQ(Mathf::Clamp(0.5f, 0, 1), 0.5f);
+    EXPECT_FLOAT_EQ(Mathf::Min(0.25f, 1), 0.25f);
+    EXPECT_FLOAT_EQ(Mathf::Max(2, 2.5), 2.5f);
+    EXPECT_EQ(Mathf::Clamp(7, 0, 5), 5);
+    EXPECT_EQ(Mathf::Max(short{3}, 2), 3);
 }
 
 TEST(Mathf, SmoothDampArrivesWithoutOvershoot) {

@@ -92,7 +92,7 @@ TEST(Random, FloatDrawsStayInsideTheirInclusiveRange) {
     }
 }
 
-TEST(Random, IntRangeExcludesMaxAndIsEven) {
+TEST(Random, IntRangeExcludesMaxAndIsUniform) {
     Random::InitState(3);
     struct Case {
         int min, max;
