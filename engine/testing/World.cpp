@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Resources.h"
@@ -24,6 +25,7 @@ World::World(WorldOptions options) : options_(options) {
     clock_ = clock.get();
     engine_ = std::make_unique<Engine>(std::move(clock));
     engine_->MakeCurrent();
+    engine_->AddSystem<InputSystem>();
 }
 
 World::~World() {
