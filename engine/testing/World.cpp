@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/async/AsyncSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
@@ -26,6 +27,7 @@ World::World(WorldOptions options) : options_(options) {
     engine_ = std::make_unique<Engine>(std::move(clock));
     engine_->MakeCurrent();
     engine_->AddSystem<InputSystem>();
+    engine_->AddSystem<AsyncSystem>(*engine_);
 }
 
 World::~World() {
