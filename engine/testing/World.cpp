@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "engine/async/AsyncSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RecordingRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Resources.h"
@@ -28,6 +32,8 @@ World::World(WorldOptions options) : options_(options) {
     engine_->MakeCurrent();
     engine_->AddSystem<InputSystem>();
     engine_->AddSystem<AsyncSystem>(*engine_);
+    engine_->AddSystem<RenderSystem>(std::make_unique<RecordingRenderBackend>());
+    engine_->AddSystem<AudioSystem>(std::make_unique<RecordingAudioBackend>());
 }
 
 World::~World() {
