@@ -14,6 +14,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 
@@ -32,6 +33,7 @@ World::World(WorldOptions options) : options_(options) {
     engine_->MakeCurrent();
     engine_->AddSystem<InputSystem>();
     engine_->AddSystem<AsyncSystem>(*engine_);
+    engine_->AddSystem<UiSystem>();
     engine_->AddSystem<RenderSystem>(std::make_unique<RecordingRenderBackend>());
     engine_->AddSystem<AudioSystem>(std::make_unique<RecordingAudioBackend>());
 }
