@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/PlayerPrefs.h"
@@ -32,6 +33,7 @@ World::World(WorldOptions options) : options_(options) {
     engine_ = std::make_unique<Engine>(std::move(clock));
     engine_->MakeCurrent();
     engine_->AddSystem<InputSystem>();
+    engine_->AddSystem<NavMeshSystem>();
     engine_->AddSystem<AsyncSystem>(*engine_);
     engine_->AddSystem<UiSystem>();
     engine_->AddSystem<RenderSystem>(std::make_unique<RecordingRenderBackend>());

@@ -1,0 +1,229 @@
+#include "engine/nav/NavMeshSystem.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/nav/DestinationSetter.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/PathAgentBase.h"
+#include "engine/nav/Seeker.h"
+
+namespace engine {
+
+struct NavMeshSystem::State {
+    std::vector<PathAgentBase*> agents;
+    std::vector<DestinationSetter*> setters;
+    bool holes = false;
+
+    struct Search {
+        Ref<PathAgentBase> agent;
+        uint32_t epoch;
+    };
+    std::deque<Search> searches;
+
+    struct Request {
+        Ref<Seeker> seeker;
+        uint32_t epoch;
+        std::shared_ptr<Path> path;
+        std::function<void(const Path&)> callback;
+        int frame;
+    };
+    std::deque<Request> requests;
+
+    struct Batched {
+        Ref<Component> owner;
+        std::function<void()> step;
+    };
+    std::vector<Batched> batched;
+    std::unordered_map<Component*, size_t> batchedIndex;
+    bool batchedHoles = false;
+};
+
+NavMeshSystem::NavMeshSystem() : state_(std::make_unique<State>()) {}
+NavMeshSystem::~NavMeshSystem() = default;
+
+NavMeshSystem* NavMeshSystem::Get() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<NavMeshSystem>() : nullptr;
+}
+
+bool NavMeshSystem::Build(const NavMeshBuildInput& input) {
+    sourcesDirty_ = false;
+    return navMesh_.Build(input, buildSettings);
+}
+
+void NavMeshSystem::CollectSceneGeometry(NavMeshBuildInput& input) const {
+    for (NavMeshSource* source : FindObjectsOfType<NavMeshSource>())
+        if (source->isActiveAndEnabled()) source->AppendTo(input);
+}
+
+bool NavMeshSystem::BuildFromScene() {
+    NavMeshBuildInput input;
+    CollectSceneGeometry(input);
+    return Build(input);
+}
+
+int NavMeshSystem::agentCount() const {
+    return int(std::count_if(state_->agents.begin(), state_->agents.end(), [](auto* a) { return a != nullptr; }));
+}
+
+int NavMeshSystem::pendingRequestCount() const { return int(state_->requests.size()); }
+
+void NavMeshSystem::Register(PathAgentBase* agent) {
+    if (agent->registryIndex_ >= 0) return;
+    agent->registryIndex_ = int(state_->agents.size());
+    state_->agents.push_back(agent);
+}
+
+void NavMeshSystem::Unregister(PathAgentBase* agent) {
+    if (agent->registryIndex_ < 0) return;
+    state_->agents[size_t(agent->registryIndex_)] = nullptr;
+    agent->registryIndex_ = -1;
+    state_->holes = true;
+}
+
+void NavMeshSystem::Register(DestinationSetter* setter) {
+    if (setter->registryIndex_ >= 0) return;
+    setter->registryIndex_ = int(state_->setters.size());
+    state_->setters.push_back(setter);
+}
+
+void NavMeshSystem::Unregister(DestinationSetter* setter) {
+    if (setter->registryIndex_ < 0) return;
+    state_->setters[size_t(setter->registryIndex_)] = nullptr;
+    setter->registryIndex_ = -1;
+    state_->holes = true;
+}
+
+void NavMeshSystem::QueueSearch(PathAgentBase* agent) {
+    if (agent->pending_) return;
+    agent->pending_ = true;
+    state_->searches.push_back({Ref<PathAgentBase>(agent), agent->DisableEpoch()});
+}
+
+void NavMeshSystem::QueueRequest(Seeker* seeker, std::shared_ptr<Path> path,
+                                 std::function<void(const Path&)> callback) {
+    state_->requests.push_back(
+        {Ref<Seeker>(seeker), seeker->DisableEpoch(), std::move(path), std::move(callback), Time::frameCount()});
+}
+
+void NavMeshSystem::AddBatched(Component* owner, std::function<void()> step) {
+    if (!owner || !step) return;
+    auto found = state_->batchedIndex.find(owner);
+    if (found != state_->batchedIndex.end()) {
+        // The slot may still belong to a dead owner that lived at the same address.
+        state_->batched[found->second] = {Ref<Component>(owner), std::move(step)};
+        return;
+    }
+    state_->batchedIndex[owner] = state_->batched.size();
+    state_->batched.push_back({Ref<Component>(owner), std::move(step)});
+}
+
+void NavMeshSystem::RemoveBatched(Component* owner) {
+    auto found = state_->batchedIndex.find(owner);
+    if (found == state_->batchedIndex.end()) return;
+    // The slot is emptied, not erased, so a pass that is running keeps its place.
+    state_->batched[found->second] = {};
+    state_->batchedIndex.erase(found);
+    state_->batchedHoles = true;
+}
+
+void NavMeshSystem::AfterUpdate() {
+    if (autoBuild && sourcesDirty_) BuildFromScene();
+    State& s = *state_;
+    const float now = Time::time();
+    const float dt = Time::deltaTime();
+    const int frame = Time::frameCount();
+    int budget = std::max(1, maxPathSearchesPerFrame);
+
+    // Answers to requests of earlier frames; a callback may ask again, which waits for the next frame.
+    {
+        std::deque<State::Request> waiting;
+        waiting.swap(s.requests);
+        while (!waiting.empty()) {
+            State::Request r = std::move(waiting.front());
+            waiting.pop_front();
+            Seeker* seeker = r.seeker.Get();
+            if (!seeker || seeker->DisableEpoch() != r.epoch || seeker->current_ != r.path || r.path->done) continue;
+            if (r.frame >= frame || budget <= 0) {
+                s.requests.push_back(std::move(r));
+                continue;
+            }
+            --budget;
+            navMesh_.CalculatePath(r.path->startPoint, r.path->endPoint, *r.path);
+            if (r.callback) r.callback(*r.path);
+        }
+    }
+
+    for (size_t i = 0; i < s.setters.size(); ++i)
+        if (DestinationSetter* setter = s.setters[i]) setter->Push();
+
+    for (size_t i = 0; i < s.agents.size(); ++i)
+        if (PathAgentBase* agent = s.agents[i]) agent->Prepare(navMesh_, now);
+
+    while (budget > 0 && !s.searches.empty()) {
+        State::Search q = s.searches.front();
+        s.searches.pop_front();
+        PathAgentBase* agent = q.agent.Get();
+        if (!agent || !agent->pending_ || agent->DisableEpoch() != q.epoch) continue;
+        --budget;
+        agent->RunSearch(navMesh_, now);
+    }
+
+    for (size_t i = 0; i < s.agents.size(); ++i)
+        if (PathAgentBase* agent = s.agents[i]) agent->Move(navMesh_, dt);
+
+    const size_t batchedCount = s.batched.size();
+    for (size_t i = 0; i < batchedCount; ++i) {
+        Component* owner = s.batched[i].owner.Get();
+        if (!owner) {
+            // Destroyed without removing itself: its slot is freed here.
+            if (s.batched[i].step) {
+                auto slot = s.batchedIndex.find(s.batched[i].owner.Unchecked());
+                if (slot != s.batchedIndex.end() && slot->second == i) s.batchedIndex.erase(slot);
+                s.batched[i] = {};
+                s.batchedHoles = true;
+            }
+            continue;
+        }
+        if (!owner->isActiveAndEnabled()) continue;
+        // Copied so the step may remove or replace itself while it runs.
+        auto step = s.batched[i].step;
+        step();
+    }
+
+    if (s.holes) {
+        // Removal during a pass leaves a hole; the holes are closed once the pass is over.
+        auto compact = [](auto& list) {
+            size_t w = 0;
+            for (auto* item : list) {
+                if (!item) continue;
+                item->registryIndex_ = int(w);
+                list[w++] = item;
+            }
+            list.resize(w);
+        };
+        compact(s.agents);
+        compact(s.setters);
+        s.holes = false;
+    }
+    if (s.batchedHoles) {
+        std::vector<State::Batched> kept;
+        kept.reserve(s.batched.size());
+        s.batchedIndex.clear();
+        for (auto& b : s.batched) {
+            if (!b.step) continue;
+            s.batchedIndex[b.owner.Unchecked()] = kept.size();
+            kept.push_back(std::move(b));
+        }
+        s.batched.swap(kept);
+        s.batchedHoles = false;
+    }
+}
+
+}  // namespace engine

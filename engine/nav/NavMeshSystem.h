@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuildInput.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+
+namespace engine {
+
+class Component;
+class PathAgentBase;
+class DestinationSetter;
+class Seeker;
+struct Path;
+
+// The engine's navigation service: owns the current navmesh and drives every agent, destination
+// setter, path request and batched step in one pass of the after-update phase (after every Update,
+// before LateUpdate), in this order: path requests from earlier frames are answered, destination
+// setters push their targets, agents that need a route search it, agents move, batched steps run.
+class NavMeshSystem final : public EngineSystem {
+public:
+    NavMeshSystem();
+    ~NavMeshSystem() override;
+
+    // The current engine's navigation system, or null when the engine runs without one.
+    static NavMeshSystem* Get();
+
+    // The current mesh; rebuilt in place, so a reference to it stays good.
+    NavMesh& navMesh() { return navMesh_; }
+    const NavMesh& navMesh() const { return navMesh_; }
+
+    // Settings used by Build and BuildFromScene.
+    NavMeshBuildSettings buildSettings;
+    // Rebuild from the scene's sources at the next navigation phase whenever one was enabled or disabled.
+    bool autoBuild = true;
+    // Route searches (agents and requests together) done per frame; the rest wait, their paths pending.
+    int maxPathSearchesPerFrame = 128;
+
+    // Rebuilds the mesh from the given geometry; agents look for new routes afterwards.
+    bool Build(const NavMeshBuildInput& input);
+    // Gathers every active NavMeshSource of the scene and rebuilds from them.
+    bool BuildFromScene();
+    // The geometry of every active NavMeshSource of the scene, in world space.
+    void CollectSceneGeometry(NavMeshBuildInput& input) const;
+
+    // Agents currently driven.
+    int agentCount() const;
+    // Route requests waiting for an answer.
+    int pendingRequestCount() const;
+
+    // The navigation pass of the frame (see the class comment).
+    void AfterUpdate() override;
+
+private:
+    friend class PathAgentBase;
+    friend class DestinationSetter;
+    friend class Seeker;
+    friend class BatchedUpdate;
+    friend class NavMeshSource;
+
+    void Register(PathAgentBase* agent);
+    void Unregister(PathAgentBase* agent);
+    void Register(DestinationSetter* setter);
+    void Unregister(DestinationSetter* setter);
+    void QueueSearch(PathAgentBase* agent);
+    void QueueRequest(Seeker* seeker, std::shared_ptr<Path> path, std::function<void(const Path&)> callback);
+    void AddBatched(Component* owner, std::function<void()> step);
+    void RemoveBatched(Component* owner);
+    void MarkSourcesDirty() { sourcesDirty_ = true; }
+
+    NavMesh navMesh_;
+    bool sourcesDirty_ = false;
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

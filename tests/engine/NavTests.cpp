@@ -1,0 +1,612 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/QuaternionMath.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
+#include "engine/nav/BatchedUpdate.h"
+#include "engine/nav/DestinationSetter.h"
+#include "engine/nav/NavMeshBuildInput.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavMeshSystem.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/Seeker.h"
+#include "engine/nav/SmoothPathAgent.h"
+#include "engine/nav/VersionedBehaviour.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+using engine::NavMeshSource;
+using engine::PathAgentBase;
+using engine::Vector3;
+
+constexpr float kRadius = 0.5f;  // the default agent radius the mesh is cut for
+
+float Across(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// A 40 x 40 floor with its top at y = 0, and helpers to put walls, islands and agents on it.
+struct NavScene {
+    engine::testing::World world;
+    engine::NavMeshSystem* nav = world.engine().GetSystem<engine::NavMeshSystem>();
+
+    engine::GameObject* Box(const std::string& name, Vector3 center, Vector3 size, NavMeshSource::Kind kind) {
+        engine::GameObject* go = world.Create(name);
+        go->transform()->SetPosition(center);
+        go->AddComponent<NavMeshSource>()->SetBox(Vector3(0.0f), size, kind);
+        return go;
+    }
+    void Ground() { Box("Ground", {0, -0.5f, 0}, {40, 1, 40}, NavMeshSource::Kind::Walkable); }
+    // A wall across the straight line from x = -8 to x = 8, from z = -10 to z = 10.
+    engine::GameObject* Wall() { return Box("Wall", {0, 1, 0}, {2, 2, 20}, NavMeshSource::Kind::Obstacle); }
+    bool Build() { return nav->BuildFromScene(); }
+
+    template <typename Agent>
+    Agent* MakeAgent(Vector3 at, float speed = 5.0f) {
+        engine::GameObject* go = world.Create("Agent");
+        go->transform()->SetPosition(at);
+        auto* agent = go->AddComponent<Agent>();
+        agent->maxSpeed = speed;
+        return agent;
+    }
+};
+
+// Closer to the wall (x within 1, z within 10) than the agent radius allows, less the voxel slack.
+bool InsideWall(const Vector3& p) {
+    const float dx = std::max(0.0f, std::abs(p.x) - 1.0f), dz = std::max(0.0f, std::abs(p.z) - 10.0f);
+    return std::hypot(dx, dz) < kRadius - 0.15f;
+}
+
+// True when some point of the polyline lies inside the wall (sampled every 5 cm).
+bool CrossesWall(const std::vector<Vector3>& corners) {
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const int steps = int(engine::Distance(corners[i - 1], corners[i]) / 0.05f) + 1;
+        for (int s = 0; s <= steps; ++s)
+            if (InsideWall(engine::Lerp(corners[i - 1], corners[i], float(s) / float(steps)))) return true;
+    }
+    return false;
+}
+
+TEST(NavMeshTest, RouteBendsAroundTheWallAndRaysStopAtIt) {
+    struct Case {
+        const char* name;
+        std::function<void(NavScene&)> wall;
+    };
+    const Case cases[] = {
+        {"obstacle box", [](NavScene& scene) { scene.Wall(); }},
+        {"obstacle triangles",
+         [](NavScene& scene) {
+             engine::NavMeshBuildInput solid;
+             solid.AddBox({0, 1, 0}, {2, 2, 20}, {1, 0, 0, 0}, true);
+             scene.world.Create("Wall")->AddComponent<NavMeshSource>()->SetTriangles(solid.vertices, solid.indices,
+                                                                                     NavMeshSource::Kind::Obstacle);
+         }},
+        {"obstacle box turned a quarter",
+         [](NavScene& scene) {
+             scene.Wall();
+             engine::GameObject* turned = scene.Box("Turned", {0, 1, 0}, {20, 2, 2}, NavMeshSource::Kind::Obstacle);
+             turned->transform()->SetRotation(engine::Euler(0, 90, 0));
+             engine::Destroy(scene.world.engine().Find("Wall"));
+             scene.world.Frame();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavScene scene;
+        scene.Ground();
+        c.wall(scene);
+        ASSERT_TRUE(scene.Build());
+        const engine::NavMesh& mesh = scene.nav->navMesh();
+        ASSERT_FALSE(mesh.IsEmpty());
+
+        engine::Path path;
+        ASSERT_TRUE(mesh.CalculatePath({-8, 0, 0}, {8, 0, 0}, path));
+        EXPECT_FALSE(path.error);
+        EXPECT_TRUE(path.errorLog.empty());
+        ASSERT_GE(path.vectorPath.size(), 4u);
+        EXPECT_FALSE(CrossesWall(path.vectorPath));
+        float widest = 0.0f;
+        for (const Vector3& corner : path.vectorPath) {
+            widest = std::max(widest, std::abs(corner.z));
+            EXPECT_NEAR(corner.y, 0.0f, 0.25f);
+        }
+        EXPECT_GT(widest, 10.0f + kRadius - 0.1f);
+        // Round one end of the wall: 2 x hypot(8, 10.5) is about 26.4, plus a little for the voxel margin.
+        EXPECT_GT(path.GetTotalLength(), 25.5f);
+        EXPECT_LT(path.GetTotalLength(), 29.0f);
+        EXPECT_NEAR(Across(path.vectorPath.front(), {-8, 0, 0}), 0.0f, 0.01f);
+        EXPECT_NEAR(Across(path.vectorPath.back(), {8, 0, 0}), 0.0f, 0.01f);
+
+        engine::NavMeshHit hit;
+        EXPECT_TRUE(mesh.Raycast({-8, 0, 0}, {8, 0, 0}, hit));
+        EXPECT_NEAR(hit.position.x, -1.0f - kRadius, 0.35f);
+        EXPECT_LT(hit.normal.x, -0.9f);
+        EXPECT_FALSE(mesh.Raycast({-8, 0, 15}, {8, 0, 15}, hit));
+    }
+}
+
+TEST(NavMeshTest, SamplePositionFindsTheNearestFloorWithinTheDistance) {
+    NavScene scene;
+    scene.Ground();
+    scene.Wall();
+    ASSERT_TRUE(scene.Build());
+    struct Case {
+        const char* name;
+        Vector3 point;
+        float maxDistance;
+        bool hit;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"above the floor", {3, 1.5f, 4}, 2.0f, true, {3, 0, 4}},
+        {"too high above it", {3, 5, 4}, 2.0f, false, {}},
+        {"inside the wall, pushed out by the radius", {0.5f, 0, 0}, 3.0f, true, {1.0f + kRadius, 0, 0}},
+        {"beyond the edge", {22, 0, 0}, 3.0f, true, {20.0f - kRadius, 0, 0}},
+        {"beyond the edge, out of reach", {30, 0, 0}, 3.0f, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::NavMeshHit hit;
+        EXPECT_EQ(scene.nav->navMesh().SamplePosition(c.point, c.maxDistance, hit), c.hit);
+        EXPECT_EQ(hit.hit, c.hit);
+        if (!c.hit) continue;
+        EXPECT_NEAR(hit.position.x, c.expected.x, 0.35f);
+        EXPECT_NEAR(hit.position.y, c.expected.y, 0.25f);
+        EXPECT_NEAR(hit.position.z, c.expected.z, 0.35f);
+        EXPECT_NEAR(hit.distance, engine::Distance(c.point, hit.position), 1e-4f);
+    }
+}
+
+TEST(NavMeshTest, RoutesThatCannotBeMadeAreErrorsWithAReason) {
+    NavScene scene;
+    engine::Path path;
+    EXPECT_FALSE(scene.nav->navMesh().CalculatePath({0, 0, 0}, {5, 0, 5}, path));
+    EXPECT_TRUE(path.error);
+    EXPECT_EQ(path.errorLog, "No navmesh has been built");
+
+    scene.Ground();
+    scene.Box("Island", {150, -0.5f, 0}, {10, 1, 10}, NavMeshSource::Kind::Walkable);
+    ASSERT_TRUE(scene.Build());
+    struct Case {
+        const char* name;
+        Vector3 from, to;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"end on a floor not joined to the start", {0, 0, 0}, {150, 0, 0}, "cannot be reached"},
+        {"end far from any floor", {0, 0, 0}, {0, 0, 400}, "end point is too far"},
+        {"start far from any floor", {0, 60, 0}, {5, 0, 5}, "start point is too far"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Vector3> corners{{1, 1, 1}};
+        EXPECT_FALSE(scene.nav->navMesh().CalculatePath(c.from, c.to, path));
+        EXPECT_TRUE(path.error);
+        EXPECT_TRUE(path.IsDone());
+        EXPECT_NE(path.errorLog.find(c.reason), std::string::npos) << path.errorLog;
+        EXPECT_FALSE(scene.nav->navMesh().CalculatePath(c.from, c.to, corners));
+        EXPECT_TRUE(corners.empty());
+    }
+}
+
+TEST(NavMeshTest, RebuildingWithAWallAcrossTheFloorCutsTheRoute) {
+    NavScene scene;
+    scene.Ground();
+    ASSERT_TRUE(scene.Build());
+    const uint64_t before = scene.nav->navMesh().version();
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(scene.nav->navMesh().CalculatePath({-8, 0, 0}, {8, 0, 0}, corners));
+    EXPECT_EQ(corners.size(), 2u);
+
+    scene.Box("Barrier", {0, 1, 0}, {2, 2, 44}, NavMeshSource::Kind::Obstacle);
+    scene.world.Frame();  // a new source makes the system rebuild in its next phase
+    EXPECT_NE(scene.nav->navMesh().version(), before);
+    engine::Path path;
+    EXPECT_FALSE(scene.nav->navMesh().CalculatePath({-8, 0, 0}, {8, 0, 0}, path));
+    EXPECT_NE(path.errorLog.find("cannot be reached"), std::string::npos);
+    ASSERT_FALSE(path.vectorPath.empty());
+    EXPECT_LT(path.vectorPath.back().x, -1.0f);  // the partial way ends on the near side
+}
+
+// Runs frames until the agent reaches the end of its route, or the limit passes.
+int WalkToEnd(NavScene& scene, PathAgentBase* agent, int limit, const std::function<void()>& eachFrame = {}) {
+    for (int i = 1; i <= limit; ++i) {
+        scene.world.Frame();
+        if (eachFrame) eachFrame();
+        if (agent->reachedEndOfPath()) return i;
+    }
+    return -1;
+}
+
+TEST(PathAgentTest, WalksAroundTheWallAtItsSpeedAndStopsAtTheStopDistance) {
+    struct Case {
+        const char* name;
+        bool smooth;
+        float stopDistance;
+    };
+    const Case cases[] = {
+        {"follower, no stop distance", false, 0.0f}, {"follower, short stop", false, 0.2f},
+        {"follower, long stop", false, 3.0f},        {"smooth, no stop distance", true, 0.0f},
+        {"smooth, short stop", true, 0.2f},          {"smooth, long stop", true, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavScene scene;
+        scene.Ground();
+        scene.Wall();
+        ASSERT_TRUE(scene.Build());
+        PathAgentBase* agent = c.smooth
+                                   ? static_cast<PathAgentBase*>(scene.MakeAgent<engine::SmoothPathAgent>({-8, 0, 0}))
+                                   : scene.MakeAgent<engine::PathAgent>({-8, 0, 0});
+        agent->endReachedDistance = c.stopDistance;
+        agent->destination = {8, 0, 0};
+        EXPECT_FALSE(agent->reachedDestination());
+
+        scene.world.Frame();
+        ASSERT_TRUE(agent->hasPath());
+        EXPECT_FALSE(agent->pathPending());
+        const float total = agent->remainingDistance();
+        EXPECT_GT(total, 25.0f);
+        if (!c.smooth) {
+            // One second at 5 units per second takes exactly 5 units off the route.
+            scene.world.Seconds(1.0f);
+            EXPECT_NEAR(total - agent->remainingDistance(), 5.0f, 0.05f);
+            EXPECT_NEAR(engine::Magnitude(agent->velocity()), 5.0f, 0.05f);
+        }
+        bool intoWall = false;
+        const int frames =
+            WalkToEnd(scene, agent, 600, [&] { intoWall |= InsideWall(agent->transform()->position()); });
+        ASSERT_GT(frames, 0);
+        EXPECT_FALSE(intoWall);
+        const Vector3 at = agent->transform()->position();
+        EXPECT_NEAR(at.y, 0.0f, 0.25f);
+        EXPECT_NEAR(agent->remainingDistance(), c.stopDistance, 0.01f);
+        if (c.stopDistance == 0.0f) {
+            EXPECT_EQ(agent->remainingDistance(), 0.0f);  // standing on the end, not a hair short of it
+        }
+        EXPECT_NEAR(Across(at, {8, 0, 0}), c.stopDistance, 0.02f);
+        EXPECT_TRUE(agent->reachedDestination());
+
+        // Standing at the end: no more motion, and the transform faces the last leg (toward +x, -z or +z).
+        scene.world.Frames(10);
+        EXPECT_EQ(agent->transform()->position(), at);
+        EXPECT_EQ(agent->velocity(), Vector3(0.0f));
+        EXPECT_GT(agent->transform()->forward().x, 0.3f);
+    }
+}
+
+TEST(PathAgentTest, KeepsItsHeightOnARaisedFloor) {
+    NavScene scene;
+    scene.Ground();
+    scene.Box("Step", {0, 0.25f, 0}, {6, 0.5f, 40}, NavMeshSource::Kind::Walkable);
+    ASSERT_TRUE(scene.Build());
+    auto* agent = scene.MakeAgent<engine::PathAgent>({-8, 0, 0}, 4.0f);
+    agent->destination = {8, 0, 0};
+    float highest = -1.0f;
+    ASSERT_GT(WalkToEnd(scene, agent, 400,
+                        [&] {
+                            const Vector3 p = agent->transform()->position();
+                            if (std::abs(p.x) < 2.0f) {
+                                EXPECT_NEAR(p.y, 0.5f, 0.25f);
+                            }
+                            if (std::abs(p.x) > 5.0f) {
+                                EXPECT_NEAR(p.y, 0.0f, 0.25f);
+                            }
+                            highest = std::max(highest, p.y);
+                        }),
+              0);
+    EXPECT_GT(highest, 0.3f);
+}
+
+TEST(PathAgentTest, FollowsAMovingTargetThroughTheDestinationSetter) {
+    NavScene scene;
+    scene.Ground();
+    ASSERT_TRUE(scene.Build());
+    auto* agent = scene.MakeAgent<engine::PathAgent>({-15, 0, -15}, 4.0f);
+    agent->endReachedDistance = 0.5f;
+    engine::GameObject* target = scene.world.Create("Target");
+    target->transform()->SetPosition({0, 1, 0});  // above the floor, as a body's centre would be
+    auto* setter = agent->gameObject()->AddComponent<engine::DestinationSetter>();
+    setter->target = target->transform();
+
+    // The target runs along +x at 1 unit per second; the agent closes in, its destination always current.
+    float last = engine::Mathf::Infinity;
+    int shrinking = 0;
+    for (int i = 0; i < 150; ++i) {
+        target->transform()->SetPosition(target->transform()->position() + Vector3(0.02f, 0, 0));
+        scene.world.Frame();
+        EXPECT_EQ(agent->destination, target->transform()->position());
+        if (i % 10 == 9) {
+            EXPECT_LT(agent->remainingDistance(), last);
+            shrinking += agent->remainingDistance() < last;
+            last = agent->remainingDistance();
+        }
+    }
+    EXPECT_EQ(shrinking, 15);
+    // The route was searched again as the target moved: its end is near the target, not where it started.
+    std::vector<Vector3> rest;
+    agent->GetRemainingPath(rest);
+    EXPECT_GT(rest.back().x, 2.0f);
+
+    // Once the target stands, the agent arrives; a target lifted 1 above the floor still counts as reached.
+    ASSERT_GT(WalkToEnd(scene, agent, 400), 0);
+    scene.world.Frames(30);
+    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_LE(Across(agent->transform()->position(), target->transform()->position()), 0.5f + 0.01f);
+
+    // A destroyed target leaves the destination where it was.
+    const Vector3 kept = agent->destination;
+    engine::Destroy(target);
+    scene.world.Frames(2);
+    EXPECT_EQ(agent->destination, kept);
+}
+
+TEST(PathAgentTest, TeleportClearsTheRouteAndANewOneStartsFromThere) {
+    NavScene scene;
+    scene.Ground();
+    scene.Wall();
+    ASSERT_TRUE(scene.Build());
+    auto* agent = scene.MakeAgent<engine::PathAgent>({-8, 0, 0});
+    agent->destination = {8, 0, 0};
+    scene.world.Frames(20);
+    ASSERT_TRUE(agent->hasPath());
+    ASSERT_GT(engine::Magnitude(agent->velocity()), 1.0f);
+
+    agent->Teleport({6, 3, 0});
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_FALSE(agent->reachedEndOfPath());
+    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_EQ(agent->remainingDistance(), engine::Mathf::Infinity);
+    EXPECT_EQ(agent->velocity(), Vector3(0.0f));
+    const Vector3 landed = agent->transform()->position();
+    EXPECT_NEAR(landed.x, 6.0f, 1e-4f);
+    EXPECT_NEAR(landed.y, 0.0f, 0.25f);  // put down on the floor below
+
+    scene.world.Frame();
+    ASSERT_TRUE(agent->hasPath());
+    EXPECT_NEAR(agent->remainingDistance(), 2.0f - 0.1f, 0.15f);  // straight on, less one frame's walk
+
+    // Keeping the route: it stays in force at once and is planned again from the new place.
+    agent->Teleport({-8, 0, 5}, false);
+    EXPECT_TRUE(agent->hasPath());
+    scene.world.Frame();
+    std::vector<Vector3> rest;
+    agent->GetRemainingPath(rest);
+    EXPECT_FALSE(CrossesWall(rest));
+    EXPECT_GT(agent->remainingDistance(), 20.0f);
+}
+
+TEST(PathAgentTest, AnUnreachableDestinationLeavesTheAgentStandingWithAnError) {
+    struct Case {
+        const char* name;
+        bool floor;
+        Vector3 destination;
+    };
+    const Case cases[] = {
+        {"no navmesh at all", false, {5, 0, 5}},
+        {"floor not joined to the agent's", true, {150, 0, 0}},
+        {"far from any floor", true, {0, 0, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavScene scene;
+        if (c.floor) {
+            scene.Ground();
+            scene.Box("Island", {150, -0.5f, 0}, {10, 1, 10}, NavMeshSource::Kind::Walkable);
+            ASSERT_TRUE(scene.Build());
+        }
+        auto* agent = scene.MakeAgent<engine::PathAgent>({-3, 0, 2});
+        const Vector3 start = agent->transform()->position();
+        agent->destination = c.destination;
+        scene.world.Frames(60);
+        EXPECT_FALSE(agent->pathPending());
+        EXPECT_FALSE(agent->hasPath());
+        EXPECT_FALSE(agent->reachedEndOfPath());
+        EXPECT_FALSE(agent->reachedDestination());
+        EXPECT_EQ(agent->remainingDistance(), engine::Mathf::Infinity);
+        EXPECT_FALSE(agent->lastError().empty());
+        EXPECT_NEAR(Across(agent->transform()->position(), start), 0.0f, 1e-4f);
+
+        // A reachable destination afterwards is walked to as usual.
+        if (!c.floor) continue;
+        agent->destination = {3, 0, 2};
+        ASSERT_GT(WalkToEnd(scene, agent, 200), 0);
+        EXPECT_TRUE(agent->reachedDestination());
+        EXPECT_TRUE(agent->lastError().empty());
+    }
+}
+
+TEST(PathAgentTest, PauseStopAndCanMoveHoldTheAgent) {
+    struct Case {
+        const char* name;
+        std::function<void(PathAgentBase*)> hold, release;
+    };
+    const Case cases[] = {
+        {"time scale 0", [](PathAgentBase*) { engine::Time::SetTimeScale(0.0f); },
+         [](PathAgentBase*) { engine::Time::SetTimeScale(1.0f); }},
+        {"isStopped", [](PathAgentBase* a) { a->isStopped = true; }, [](PathAgentBase* a) { a->isStopped = false; }},
+        {"canMove off", [](PathAgentBase* a) { a->canMove = false; }, [](PathAgentBase* a) { a->canMove = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavScene scene;
+        scene.Ground();
+        ASSERT_TRUE(scene.Build());
+        auto* agent = scene.MakeAgent<engine::PathAgent>({-10, 0, 0});
+        agent->destination = {10, 0, 0};
+        scene.world.Frames(5);
+        const float before = agent->remainingDistance();
+        c.hold(agent);
+        scene.world.Frame();
+        const Vector3 held = agent->transform()->position();
+        scene.world.Frames(50);
+        EXPECT_EQ(agent->transform()->position(), held);
+        EXPECT_EQ(agent->velocity(), Vector3(0.0f));
+        EXPECT_FALSE(agent->reachedEndOfPath());
+        EXPECT_LE(agent->remainingDistance(), before);
+        c.release(agent);
+        scene.world.Frames(10);
+        EXPECT_GT(Across(agent->transform()->position(), held), 0.5f);
+    }
+}
+
+TEST(PathAgentTest, TheSmoothKindCoastsToAHaltWhenStopped) {
+    NavScene scene;
+    scene.Ground();
+    ASSERT_TRUE(scene.Build());
+    auto* agent = scene.MakeAgent<engine::SmoothPathAgent>({-15, 0, 0});
+    agent->acceleration = 5.0f;
+    agent->destination = {15, 0, 0};
+    scene.world.Frame();
+    EXPECT_NEAR(engine::Magnitude(agent->velocity()), 0.1f, 1e-3f);  // one frame of speeding up
+    scene.world.Seconds(2.0f);
+    EXPECT_NEAR(engine::Magnitude(agent->velocity()), 5.0f, 1e-3f);
+
+    agent->isStopped = true;
+    scene.world.Frame();
+    const float slowing = engine::Magnitude(agent->velocity());
+    EXPECT_NEAR(slowing, 4.9f, 1e-3f);
+    scene.world.Seconds(1.1f);
+    const Vector3 rest = agent->transform()->position();
+    EXPECT_EQ(agent->velocity(), Vector3(0.0f));
+    scene.world.Frames(5);
+    EXPECT_EQ(agent->transform()->position(), rest);
+}
+
+// Asks for a route from inside Update and records when the answer comes.
+class Asker : public engine::Behaviour {
+public:
+    engine::Seeker* seeker = nullptr;
+    Vector3 from{-8, 0, 0}, to{8, 0, 0};
+    int askedFrame = -1;
+    std::vector<int> answeredFrames;
+    engine::Path answer;
+
+protected:
+    void Update() override {
+        if (askedFrame >= 0) return;
+        askedFrame = engine::Time::frameCount();
+        seeker->StartPath(from, to, [this](const engine::Path& p) {
+            answeredFrames.push_back(engine::Time::frameCount());
+            answer = p;
+        });
+    }
+};
+
+TEST(SeekerTest, AnswersOnALaterFrameThroughTheCallback) {
+    NavScene scene;
+    scene.Ground();
+    scene.Wall();
+    ASSERT_TRUE(scene.Build());
+    engine::GameObject* go = scene.world.Create("Castle");
+    auto* seeker = go->AddComponent<engine::Seeker>();
+    auto* asker = go->AddComponent<Asker>();
+    asker->seeker = seeker;
+
+    scene.world.Frame();
+    ASSERT_EQ(asker->askedFrame, engine::Time::frameCount());
+    EXPECT_TRUE(asker->answeredFrames.empty());  // the same frame's navigation phase did not answer it
+    EXPECT_FALSE(seeker->IsDone());
+    scene.world.Frame();
+    EXPECT_EQ(asker->answeredFrames, std::vector<int>{asker->askedFrame + 1});
+    EXPECT_TRUE(seeker->IsDone());
+    EXPECT_FALSE(asker->answer.error);
+    EXPECT_FALSE(CrossesWall(asker->answer.vectorPath));
+    EXPECT_EQ(seeker->GetCurrentPath()->vectorPath, asker->answer.vectorPath);
+    scene.world.Frames(3);
+    EXPECT_EQ(asker->answeredFrames.size(), 1u);
+
+    // Asked between frames: still not answered inside the call.
+    int calls = 0;
+    engine::Path got;
+    seeker->StartPath({-8, 0, 0}, {150, 0, 0}, [&](const engine::Path& p) { ++calls, got = p; });
+    EXPECT_EQ(calls, 0);
+    scene.world.Frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(got.error);
+    EXPECT_FALSE(got.errorLog.empty());
+}
+
+TEST(SeekerTest, ANewRequestOrDisablingCancelsTheWaitingOne) {
+    NavScene scene;
+    scene.Ground();
+    ASSERT_TRUE(scene.Build());
+    auto* seeker = scene.world.Create("Castle")->AddComponent<engine::Seeker>();
+    std::vector<std::string> answered;
+    auto first = seeker->StartPath({0, 0, 0}, {5, 0, 0}, [&](const engine::Path&) { answered.push_back("first"); });
+    seeker->StartPath({0, 0, 0}, {0, 0, 5}, [&](const engine::Path&) { answered.push_back("second"); });
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_TRUE(first->error);
+    scene.world.Frames(3);
+    EXPECT_EQ(answered, std::vector<std::string>{"second"});
+
+    seeker->StartPath({0, 0, 0}, {5, 0, 5}, [&](const engine::Path&) { answered.push_back("third"); });
+    seeker->SetEnabled(false);
+    EXPECT_TRUE(seeker->IsDone());
+    seeker->SetEnabled(true);
+    scene.world.Frames(3);
+    EXPECT_EQ(answered, std::vector<std::string>{"second"});
+    EXPECT_EQ(scene.nav->pendingRequestCount(), 0);
+}
+
+// Reads the agent beside it from the batched step, and notes the order against LateUpdate.
+class MotionProbe : public engine::VersionedBehaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    int steps = 0;
+    int upgradedFrom = -1;
+    bool sawAgentWhereItIs = true;
+    bool removeSelf = false;
+
+protected:
+    int CurrentVersion() const override { return 2; }
+    void UpgradeSerializedData(int fromVersion) override { upgradedFrom = fromVersion; }
+    void OnEnable() override {
+        engine::BatchedUpdate::Add(this, [this] {
+            ++steps;
+            log->push_back("step");
+            auto* agent = GetComponent<PathAgentBase>();
+            sawAgentWhereItIs &= agent->position() == transform()->position();
+            if (removeSelf) engine::BatchedUpdate::Remove(this);
+        });
+    }
+    void OnDisable() override { engine::BatchedUpdate::Remove(this); }
+    void Update() override { log->push_back("update"); }
+    void LateUpdate() override { log->push_back("late"); }
+};
+
+TEST(BatchedUpdateTest, StepsRunOncePerFrameAfterTheAgentsMoveAndBeforeLateUpdate) {
+    NavScene scene;
+    scene.Ground();
+    ASSERT_TRUE(scene.Build());
+    auto* agent = scene.MakeAgent<engine::PathAgent>({-10, 0, 0});
+    agent->destination = {10, 0, 0};
+    std::vector<std::string> log;
+    auto* probe = agent->gameObject()->AddComponent<MotionProbe>();
+    probe->log = &log;
+    EXPECT_EQ(probe->upgradedFrom, 0);
+    EXPECT_EQ(probe->serializedVersion, 2);
+
+    scene.world.Frames(3);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"update", "step", "late", "update", "step", "late", "update", "step", "late"}));
+    EXPECT_TRUE(probe->sawAgentWhereItIs);
+
+    probe->SetEnabled(false);
+    scene.world.Frames(2);
+    EXPECT_EQ(probe->steps, 3);
+    probe->SetEnabled(true);
+    probe->removeSelf = true;
+    scene.world.Frames(3);
+    EXPECT_EQ(probe->steps, 4);
+    EXPECT_EQ(probe->upgradedFrom, 0);  // waking upgrades once
+}
+
+}  // namespace
