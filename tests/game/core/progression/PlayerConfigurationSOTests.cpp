@@ -270,6 +270,24 @@ TEST_F(LoadoutStore, MissingDataObjectStillGivesAWorkingLoadout) {
     engine::Resources::SetRoot(previousRoot);
 }
 
+TEST_F(LoadoutStore, DataObjectFileIsReadThenReplacedByTheStoredLoadout) {
+    enginetests::TempDirectory root;
+    root.Write("PlayerConfigurationSO.json", R"({"chassisIndex": 3, "available_Chassis": [0, 3], "moduleBackIndex": 2})");
+    const auto previousRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(root.Path());
+    engine::Resources::Register<PlayerConfigurationSO>("PlayerConfigurationSO", nullptr);
+    PlayerConfigurationSO::instance.reset();
+    PlayerPrefs::SetString("Available_Module_Back", "-1,2");
+    PlayerConfigurationSO* loadout = PlayerConfigurationSO::Instance();
+    ASSERT_NE(loadout, nullptr);
+    EXPECT_EQ(loadout->SelectedChassisIndex(), 0);
+    EXPECT_EQ(loadout->available_Chassis, Ints{0});
+    EXPECT_EQ(loadout->SelectedModuleBackIndex(), -1);
+    EXPECT_EQ(world.WarningCount(), 0);
+    EXPECT_EQ(world.ErrorCount(), 0);
+    engine::Resources::SetRoot(previousRoot);
+}
+
 TEST_F(LoadoutStore, EveryKeyRoundTripsThroughSqliteAcrossAReopen) {
     enginetests::TempDirectory folder;
     const auto file = folder / "prefs.db";

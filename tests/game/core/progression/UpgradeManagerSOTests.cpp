@@ -130,6 +130,28 @@ TEST_F(UpgradeStore, MissingDataObjectIsLookedUpAgainOnTheNextUse) {
     engine::Resources::SetRoot(previousRoot);
 }
 
+TEST_F(UpgradeStore, DataObjectFileNamesItsBodyLineAndCatalogueByPath) {
+    enginetests::TempDirectory root;
+    root.Write("UpgradeManagerSO.json",
+               R"({"castleBodyDataReference": "Castle/Body", "castleFeaturesReference": "Castle/Catalogue"})");
+    const auto previousRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(root.Path());
+    auto features = std::make_shared<AllCastleFeatures>();
+    const auto front = MakeModule(Location::Front);
+    features->module_All_Front = {nullptr, front};
+    engine::Resources::Register<CastleBodyDate>("Castle/Body", body);
+    engine::Resources::Register<AllCastleFeatures>("Castle/Catalogue", features);
+    engine::Resources::Register<UpgradeManagerSO>("UpgradeManagerSO", nullptr);
+    UpgradeManagerSO::instance.reset();
+
+    UpgradeManagerSO* upgrades = UpgradeManagerSO::Instance();
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_EQ(upgrades->castleBodyDataReference, body);
+    EXPECT_EQ(upgrades->GetTank(), 20.0f);
+    EXPECT_EQ(upgrades->GetCurrentModuleUpgradeData(front)->GetKey(), "Front_1");
+    engine::Resources::SetRoot(previousRoot);
+}
+
 TEST_F(UpgradeStore, PurchaseEditsTheRecordThenAnnouncesEveryPartThenSavesAndNamesTheKey) {
     const auto data = MakeModule(Location::Top);
     auto record = Upgrades().GetModuleUpgradeData(Location::Top, 0, data);

@@ -17,6 +17,7 @@
 #include "engine/testing/World.h"
 #include "game/core/resource/ResourceData.h"
 #include "game/core/resource/ResourceManager.h"
+#include "game/core/resource/ResourceManagerExtensions.h"
 #include "game/core/resource/ResourceSettingsSO.h"
 #include "game/core/resource/ResourceTypeExtensions.h"
 
@@ -404,6 +405,22 @@ TEST_F(Wallet, InfoFallsBackToTheBuiltInNamesAndColours) {
     EXPECT_EQ(wallet->GetTotalWealth(), 1210);
     wallet->SetDiamonds(INT_MAX);
     EXPECT_EQ(wallet->GetTotalWealth(), INT_MAX);
+}
+
+TEST_F(Wallet, ShortcutsBuyAndAddThroughTheWallet) {
+    ResourceManager* wallet = MakeWallet();
+    ResourceManagerExtensions::AddResources(*wallet, {{ResourceType::Diamonds, 4}, {ResourceType::Gold, 30},
+                                                      {ResourceType::XP, 8}, {ResourceType::Rubies, -2}});
+    EXPECT_EQ(ResourceManagerExtensions::GetResourcesString(*wallet), "30 Gold, 4 Diamonds");
+    EXPECT_TRUE(ResourceManagerExtensions::CanAfford(*wallet, {{ResourceType::Gold, 30}, {ResourceType::Diamonds, 4}}));
+    EXPECT_FALSE(ResourceManagerExtensions::CanAfford(*wallet, {{ResourceType::Gold, 30}, {ResourceType::XP, 1}}));
+
+    int bought = 0;
+    ResourceManagerExtensions::QuickPurchase(*wallet, 25, 0, 5, [&] { ++bought; });
+    EXPECT_EQ(bought, 0);
+    ResourceManagerExtensions::QuickPurchase(*wallet, 25, 0, 4, [&] { ++bought; });
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(wallet->GetCurrentResources(), CurrencyCost(5, 0, 0));
 }
 
 }  // namespace
