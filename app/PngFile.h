@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace castle {
+
+// Writes 8-bit RGBA pixels (top row first) as a PNG; false when the file cannot be written.
+bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
+
+}  // namespace castle

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace castle {
+
+// Facts about a finished run that the report states.
+struct RunFacts {
+    std::string mode;
+    int frames = 0;
+    double seconds = 0;
+    int seed = 0;
+};
+
+// The end-of-run report: the run's facts, the log's error and warning counts with their first
+// messages, and the game's own description.
+nlohmann::json BuildReport(engine::Engine& engine, const RunFacts& facts);
+// Writes pretty JSON; false when the file cannot be written.
+bool WriteReport(const std::string& path, const nlohmann::json& report, std::string& error);
+
+}  // namespace castle

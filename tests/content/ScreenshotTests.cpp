@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+// Only a build with the castle program can run it.
+#ifdef CASTLE_EXE
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/TempDirectory.h"
+
+namespace {
+
+using enginetests::ReadFile;
+using enginetests::TempDirectory;
+
+// Runs the castle program with the offscreen video driver and silent audio; the exit code.
+int RunCastle(const std::string& arguments, const TempDirectory& dir) {
+    const std::string command = "cd '" + dir.Path().string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                std::string(CASTLE_EXE) + "' " + arguments + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    Pixel At(int x, int y) const {
+        const unsigned char* p = data.get() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Picture Load(const std::string& path) {
+    Picture pic;
+    int channels = 0;
+    pic.data.reset(stbi_load(path.c_str(), &pic.width, &pic.height, &channels, 4));
+    return pic;
+}
+
+}  // namespace
+
+TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
+    TempDirectory dir;
+    ASSERT_EQ(RunCastle("play --screenshot shot.png --seconds 1 --size 640x360 --seed 7 --data-dir prefs --report r.json", dir), 0)
+        << ReadFile(dir / "err.txt");
+    const Picture pic = Load((dir / "shot.png").string());
+    ASSERT_NE(pic.data, nullptr) << "no readable PNG";
+    ASSERT_EQ(pic.width, 640);
+    ASSERT_EQ(pic.height, 360);
+
+    // Not a blank or flat picture: sky, ground, shapes and text give many colours.
+    std::set<int> colours;
+    for (int y = 0; y < pic.height; y += 4)
+        for (int x = 0; x < pic.width; x += 4) {
+            const Pixel p = pic.At(x, y);
+            colours.insert(p.r << 16 | p.g << 8 | p.b);
+        }
+    EXPECT_GT(colours.size(), 50u);
+
+    // The red marker cube sits at the centre of the view.
+    for (int dy = -6; dy <= 6; dy += 3)
+        for (int dx = -6; dx <= 6; dx += 3) {
+            const Pixel p = pic.At(320 + dx, 180 + dy);
+            SCOPED_TRACE(testing::Message() << "centre " << dx << "," << dy << ": " << p.r << " " << p.g << " " << p.b);
+            EXPECT_GT(p.r, 150);
+            EXPECT_LT(p.g, 80);
+            EXPECT_LT(p.b, 80);
+        }
+    // Sky above the horizon is the camera's blue, ground below the cube is green.
+    const Pixel sky = pic.At(20, 20), ground = pic.At(320, 340);
+    EXPECT_GT(sky.b, sky.r + 40);
+    EXPECT_GT(ground.g, ground.r + 20);
+    EXPECT_GT(ground.g, ground.b + 20);
+    // The white "Castle" title is drawn near the top centre.
+    int white = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 240; x < 400; ++x) {
+            const Pixel p = pic.At(x, y);
+            white += p.r > 220 && p.g > 220 && p.b > 220;
+        }
+    EXPECT_GT(white, 30);
+
+    const auto report = nlohmann::json::parse(ReadFile(dir / "r.json"));
+    EXPECT_EQ(report["mode"], "play");
+    EXPECT_EQ(report["errors"], 0) << report.dump(2);
+    EXPECT_EQ(report["seed"], 7);
+}
+
+TEST(CastleProgram, HeadlessRunWritesAReportWithoutErrors) {
+    TempDirectory dir;
+    dir.Write("timeline.txt", "# steer a little\n0.1 key W down\n0.5 key W up  # released\n\n0.6 pointer 0 down 300 200\n0.7 pointer 0 up 300 200\n");
+    ASSERT_EQ(RunCastle("run --headless --seconds 1 --input timeline.txt --data-dir prefs --report r.json", dir), 0)
+        << ReadFile(dir / "err.txt");
+    const auto report = nlohmann::json::parse(ReadFile(dir / "r.json"));
+    EXPECT_EQ(report["mode"], "run");
+    EXPECT_EQ(report["frames"], 60);
+    EXPECT_NEAR(report["seconds"].get<double>(), 1.0, 1e-6);
+    EXPECT_EQ(report["errors"], 0) << report.dump(2);
+    EXPECT_TRUE(report["warnings"].is_number());
+    EXPECT_TRUE(report["game"].is_object());
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs"));
+}
+
+TEST(CastleProgram, BadTimelineLinesStopTheRunWithTheirLineNumber) {
+    const struct {
+        const char* name;
+        const char* timeline;
+        const char* message;
+    } cases[] = {
+        {"unknown key state", "0.5 key W sideways\n", "line 1:"},
+        {"bad line after good ones", "# start\n0.5 key W down\nsoon key W up\n", "line 3:"},
+        {"pointer without a y", "1.0 pointer 0 down 10\n", "line 1:"},
+        {"unknown event kind", "0.2 key A down\n1.0 jump\n", "line 2:"},
+        {"negative time", "-1 key W down\n", "line 1:"},
+        {"unknown key name", "1.0 key Shift down\n", "unknown key 'Shift'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        dir.Write("timeline.txt", c.timeline);
+        EXPECT_EQ(RunCastle("run --headless --seconds 1 --input timeline.txt --data-dir prefs --report r.json", dir), 2);
+        EXPECT_NE(ReadFile(dir / "err.txt").find(c.message), std::string::npos) << ReadFile(dir / "err.txt");
+        EXPECT_FALSE(std::filesystem::exists(dir / "r.json"));
+    }
+}
+
+#endif
