@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Prefab.h"
+#include "game/core/Location.h"
 #include "game/core/ScriptableData.h"
 #include "game/core/castledate/Limits.h"
 
@@ -58,6 +59,31 @@ public:
     Limits charges_Ability;
     // Range and base price of the ability cooldown.
     Limits cooldown_Ability;
+
+    const std::vector<engine::Prefab>& Module_Level() const { return module_Level; }
+    game::Location Location() const { return location; }
+    const Limits& Cooldown_Auto_Limit() const { return cooldown_Auto; }
+    const Limits& Cooldown_Ability_Limit() const { return cooldown_Ability; }
+    const Limits& Damage_Auto_Limit() const { return damage_Auto; }
+    const Limits& Charges_Auto_Limit() const { return charges_Auto; }
+    const Limits& Damage_Ability_Limit() const { return damage_Ability; }
+    const Limits& Charges_Ability_Limit() const { return charges_Ability; }
+    float Cooldown_Auto_Base() const { return cooldown_Auto_Base; }
+    float Cooldown_Ability_Base() const { return cooldown_Ability_Base; }
+    float Damage_Auto_Base() const { return damage_Auto_Base; }
+    int32_t Charges_Auto_Base() const { return charges_Auto_Base; }
+    float Damage_Ability_Base() const { return damage_Ability_Base; }
+    int32_t Charges_Ability_Base() const { return charges_Ability_Base; }
+    const std::string& NameDamage() const { return nameDamage; }
+    const std::string& NameCharges() const { return nameCharges; }
+    const std::string& NameCooldown() const { return nameCooldown; }
+    const std::string& InfoDamage() const { return infoDamage; }
+    const std::string& InfoCharges() const { return infoCharges; }
+    const std::string& InfoCooldown() const { return infoCooldown; }
+    const std::string& SpriteDamage() const { return spriteDamage; }
+    const std::string& SpriteCharges() const { return spriteCharges; }
+    const std::string& SpriteCooldown() const { return spriteCooldown; }
+    bool IsNoAbility() const { return isNoAbility; }
 };
 
 }  // namespace game
