@@ -15,6 +15,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Resources.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
@@ -35,6 +36,7 @@ World::World(WorldOptions options) : options_(options) {
     engine_->AddSystem<InputSystem>();
     engine_->AddSystem<NavMeshSystem>();
     engine_->AddSystem<AsyncSystem>(*engine_);
+    engine_->AddSystem<TweenSystem>();
     engine_->AddSystem<UiSystem>();
     engine_->AddSystem<RenderSystem>(std::make_unique<RecordingRenderBackend>());
     engine_->AddSystem<AudioSystem>(std::make_unique<RecordingAudioBackend>());
