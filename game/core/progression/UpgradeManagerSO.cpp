@@ -170,6 +170,12 @@ std::shared_ptr<UpgradeData_Module> UpgradeManagerSO::GetModuleUpgradeData(Locat
         return CreateNewUpgradeData(location, moduleIndex);
     }
     auto record = std::make_shared<UpgradeData_Module>(*data, moduleIndex);
+    if (moduleIndex < 0) {
+        // "Nothing selected" is no catalogue item; storing it would save a record nobody owns.
+        Debug::LogWarning(Format("UpgradeManagerSO: no record is kept for {0}", key));
+        record->location = location;
+        return record;
+    }
     // The record answers to the key it is stored under, so it saves and loads back as the same record.
     record->location = location;
     PutRecord(key, record);
@@ -210,8 +216,8 @@ std::shared_ptr<UpgradeData_Module> UpgradeManagerSO::GetCurrentModuleUpgradeDat
 void UpgradeManagerSO::SaveModuleUpgradeData(Location location, int moduleIndex,
                                              std::shared_ptr<UpgradeData_Module> data) {
     if (!EnsureInitialized()) return;
-    if (!data) {
-        Debug::LogError(Format("UpgradeManagerSO: no record to save for {0}", KeyOf(location, moduleIndex)));
+    if (!data || moduleIndex < 0) {
+        Debug::LogError(Format("UpgradeManagerSO: cannot save a record for {0}", KeyOf(location, moduleIndex)));
         return;
     }
     const std::string key = KeyOf(location, moduleIndex);

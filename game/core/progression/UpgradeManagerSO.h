@@ -60,13 +60,15 @@ public:
     void SetCastleFeatures(std::shared_ptr<AllCastleFeatures> features);
 
     // The record of (location, index): the stored one, else a new stored one from the data's
-    // minimums, else (no data) an unstored zero record. Null when not ready.
+    // minimums, else (no data) an unstored zero record. A negative index is never stored. Null
+    // when not ready.
     std::shared_ptr<UpgradeData_Module> GetModuleUpgradeData(Location location, int moduleIndex,
                                                              const std::shared_ptr<ModuleData>& data);
     // The record of a fitted module: keyed by the module's own catalogue index (or, without a
     // catalogue, by the loadout's selection at its mount). Null when not ready or without data.
     std::shared_ptr<UpgradeData_Module> GetCurrentModuleUpgradeData(const std::shared_ptr<ModuleData>& data);
-    // Stores the record under (location, index), writes the module records and announces the key.
+    // Stores the record under (location, index), writes the module records and announces the key;
+    // a missing record or a negative index is refused with an error.
     void SaveModuleUpgradeData(Location location, int moduleIndex, std::shared_ptr<UpgradeData_Module> data);
     // The purchase path: the action edits the record, the record re-announces itself, then it is saved.
     void UpdateModuleUpgradeParameter(const std::shared_ptr<ModuleData>& moduleData, int moduleIndex,

@@ -411,8 +411,12 @@ TEST_F(UpgradeStore, MissingArgumentsAreLoggedErrorsNotCrashes) {
     Upgrades().UpdateModuleUpgradeParameter(nullptr, 0, [](UpgradeData_Module& r) { r.damage_Auto = 1.0f; });
     Upgrades().UpdateModuleUpgradeParameter(MakeModule(Location::Top), 0, nullptr);
     Upgrades().SaveModuleUpgradeData(Location::Top, 0, nullptr);
+    const auto noCrew = Upgrades().GetModuleUpgradeData(Location::Crew, -1, MakeModule(Location::Crew));
+    ASSERT_NE(noCrew, nullptr);
+    EXPECT_EQ(noCrew->damage_Auto, 1.0f);
+    Upgrades().SaveModuleUpgradeData(Location::Crew, -1, noCrew);
     EXPECT_TRUE(Upgrades().moduleUpgrades.empty());
-    EXPECT_EQ(world.ErrorCount(), 2);
+    EXPECT_EQ(world.ErrorCount(), 3);
     EXPECT_FALSE(PlayerPrefs::HasKey("ModuleUpgradeKeys"));
 }
 
