@@ -214,6 +214,8 @@ protected:
 
     // The template of a per-level list for the current level; the highest one when the list is short.
     static engine::Prefab TemplateForLevel(const std::vector<engine::Prefab>& templates, int level);
+    // Hangs the crew's and modules' models on the current body's mounts of their records.
+    void HangPartsOnBody();
 
 private:
     void WireEntity();
