@@ -157,9 +157,9 @@ std::shared_ptr<Mesh> Named(Mesh m, const char* name) {
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     // Built once per process: meshes are plain data and never tied to an engine.
     static const std::array<std::shared_ptr<Mesh>, 6> shapes{
-        Named(MakeRoundBody(0.5f, 0.f, 24, 16), "Sphere"),
-        Named(MakeRoundBody(0.5f, 0.5f, 24, 16), "Capsule"),
-        Named(MakeCylinder(24), "Cylinder"),
+        Named(MakeRoundBody(0.5f, 0.f, 20, 12), "Sphere"),
+        Named(MakeRoundBody(0.5f, 0.5f, 20, 12), "Capsule"),
+        Named(MakeCylinder(20), "Cylinder"),
         Named(MakeCube(), "Cube"),
         Named(MakePlane(10.f, 10), "Plane"),
         Named(MakeQuad(), "Quad"),

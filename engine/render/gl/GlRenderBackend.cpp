@@ -18,6 +18,7 @@ namespace {
 #define ENGINE_GL_FUNCTIONS(X)                                                    \
     X(PFNGLGETSTRINGPROC, GetString)                                              \
     X(PFNGLGETERRORPROC, GetError)                                                \
+    X(PFNGLFINISHPROC, Finish)                                                    \
     X(PFNGLCLEARCOLORPROC, ClearColor)                                            \
     X(PFNGLCLEARPROC, Clear)                                                      \
     X(PFNGLVIEWPORTPROC, Viewport)                                                \
@@ -339,7 +340,13 @@ struct GlRenderBackend::Impl {
             std::memcpy(inst.color, &c.x, sizeof(inst.color));
             inst.fill = (fills && i < fills->size()) ? (*fills)[i] : 2.f;
         }
-        gl.BindVertexArray(b->vao);
+        SubmitInstances(*b, d.color, IsLit(d));
+    }
+
+    // Draws the mesh once per entry of `instances`.
+    void SubmitInstances(const MeshBuffers& b, const Color& surface, bool lit) {
+        const size_t n = instances.size();
+        gl.BindVertexArray(b.vao);
         gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(InstanceData)), instances.data(), GL_STREAM_DRAW);
         const GLsizei stride = sizeof(InstanceData);
@@ -358,13 +365,30 @@ struct GlRenderBackend::Impl {
                                reinterpret_cast<void*>(offsetof(InstanceData, fill)));
         gl.VertexAttribDivisor(kAttribFill, 1);
         gl.Uniform1i(uInstanced, 1);
-        SetSurface(d.color, IsLit(d));
-        gl.DrawElementsInstanced(GL_TRIANGLES, b->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(n));
+        SetSurface(surface, lit);
+        gl.DrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(n));
         ++drawCalls;
         // The mesh's array object is shared with plain draws, which must not see these arrays.
         for (GLuint k = 0; k < 4; ++k) gl.DisableVertexAttribArray(kAttribModel + k);
         gl.DisableVertexAttribArray(kAttribInstanceColor);
         gl.DisableVertexAttribArray(kAttribFill);
+    }
+
+    void DrawBatch(const std::vector<const DrawRecord*>& list, bool lit) {
+        if (list.size() == 1) {
+            DrawMesh(*list.front());
+            return;
+        }
+        MeshBuffers* b = Buffers(list.front()->mesh);
+        if (b->indexCount == 0) return;
+        instances.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            InstanceData& inst = instances[i];
+            std::memcpy(inst.model, &list[i]->world[0][0], sizeof(inst.model));
+            std::memcpy(inst.color, &list[i]->color.r, sizeof(inst.color));
+            inst.fill = 2.f;
+        }
+        SubmitInstances(*b, Color(1.f), lit);
     }
 
     void DrawStream(const Color& tint) {
@@ -451,12 +475,18 @@ struct GlRenderBackend::Impl {
         gl.DepthFunc(GL_LEQUAL);
         gl.DepthMask(GL_TRUE);
         gl.Disable(GL_BLEND);
+        // Opaque meshes sharing a mesh and a lighting mode go out as one instanced draw each:
+        // per-draw state changes, not triangles, are what a software GL chokes on.
+        std::map<std::pair<const Mesh*, bool>, std::vector<const DrawRecord*>> batches;
         for (const DrawRecord& d : frame.draws) {
             if (IsBlended(d))
                 blended.push_back(&d);
+            else if (d.kind == DrawKind::Mesh && d.mesh)
+                batches[{d.mesh.get(), IsLit(d)}].push_back(&d);
             else
                 Draw(d, camera);
         }
+        for (auto& [key, list] : batches) DrawBatch(list, key.second);
         // Blended draws go far to near so nearer ones show over farther ones.
         const auto depth = [&](const DrawRecord* d) {
             Vector3 p(d->world[3]);
@@ -563,5 +593,9 @@ bool GlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& he
 }
 
 int GlRenderBackend::lastDrawCalls() const { return impl_->drawCalls; }
+
+void GlRenderBackend::Finish() {
+    if (ok()) impl_->gl.Finish();
+}
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
     // GL draw calls issued by the last Submit (the UI's excluded).
     int lastDrawCalls() const;
+    // Waits until the GPU has finished every command so far (for timing).
+    void Finish();
 
 private:
     struct Impl;
