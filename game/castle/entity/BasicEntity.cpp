@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/async/Async.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
@@ -111,7 +110,7 @@ void BasicEntity::PayExperienceAndQuest() {
 void BasicEntity::Death() {
     if (isDying) return;
     isDying = true;
-    if (!isEat) SpawnRewardsAsync().Forget(this);
+    if (!isEat) SpawnRewards();
     OnDeath.Invoke(this);
     OnDeathCompleted();
     PayExperienceAndQuest();
@@ -162,21 +161,11 @@ void BasicEntity::KillAllTweens() {
     for (const auto& t : tweens) t.Kill();
 }
 
-engine::Task<> BasicEntity::SpawnRewardsAsync() {
+void BasicEntity::SpawnRewards() {
     const CurrencyCost content = resourceContent;
-    if (content.IsEmpty()) co_return;
-    std::vector<engine::Task<>> spawns;
-    if (content.gold > 0) spawns.push_back(SpawnResourceAsync(PoolableType::Gold, ResourceType::Gold, content.gold));
-    if (content.diamonds > 0)
-        spawns.push_back(SpawnResourceAsync(PoolableType::Diamonds, ResourceType::Diamonds, content.diamonds));
-    if (content.rubies > 0)
-        spawns.push_back(SpawnResourceAsync(PoolableType::Rubies, ResourceType::Rubies, content.rubies));
-    co_await engine::WhenAll(spawns);
-}
-
-engine::Task<> BasicEntity::SpawnResourceAsync(PoolableType poolType, ResourceType type, int amount) {
-    SpawnResource(poolType, type, amount);
-    co_await engine::NextFrame();
+    if (content.gold > 0) SpawnResource(PoolableType::Gold, ResourceType::Gold, content.gold);
+    if (content.diamonds > 0) SpawnResource(PoolableType::Diamonds, ResourceType::Diamonds, content.diamonds);
+    if (content.rubies > 0) SpawnResource(PoolableType::Rubies, ResourceType::Rubies, content.rubies);
 }
 
 void BasicEntity::SpawnResource(PoolableType poolType, ResourceType type, int amount) {

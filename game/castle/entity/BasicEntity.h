@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -154,8 +153,8 @@ protected:
     std::shared_ptr<UpgradeData_Basic> upgradeData_Basic;
 
 private:
-    engine::Task<> SpawnRewardsAsync();
-    engine::Task<> SpawnResourceAsync(PoolableType poolType, ResourceType type, int amount);
+    // One pickup per currency of the content, in the order gold, diamonds, rubies, all this frame.
+    void SpawnRewards();
     void SpawnResource(PoolableType poolType, ResourceType type, int amount);
     void RegisterHealthBar();
     void PayExperienceAndQuest();

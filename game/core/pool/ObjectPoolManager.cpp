@@ -184,14 +184,17 @@ IPoolable* ObjectPoolManager::GetChecked(PoolableType type, engine::Transform* p
         IPoolable* sample = pool->Config->prefab.PrototypeComponent<IPoolable>();
         if (!sample || !accept(sample)) return nullptr;
     }
-    pool->Prune();
+    // Destroyed objects are skipped as they come up and counted out whenever the pool must grow,
+    // which keeps a take free of a walk over the whole pool.
     const PoolConfig& config = *pool->Config;
     IPoolable* poolable = TakeIdle(*pool);
     if (poolable) {
         if (pool->Available.size() <= 1) CreateObject(type, *pool);
-    } else if ((config.expandable && CanExpandPool(static_cast<int>(type), *pool)) ||
-               (config.autoExpand && !pool->Active.empty())) {
-        poolable = CreateObject(type, *pool);
+    } else {
+        pool->Prune();
+        if ((config.expandable && CanExpandPool(static_cast<int>(type), *pool)) ||
+            (config.autoExpand && !pool->Active.empty()))
+            poolable = CreateObject(type, *pool);
     }
     if (!poolable) {
         engine::Debug::Log("poolable == null");
@@ -243,28 +246,43 @@ void ObjectPoolManager::Return(IPoolable* poolable) {
     // Switched off, on and off again within a frame: the return already waiting covers it.
     if (slot->returnPending) return;
     slot->returnPending = true;
-    ReturnLater(poolable->PoolID(), id).Forget(this);
+    _pendingReturns.push_back({poolable->PoolID(), id});
+    if (!_returnsScheduled) {
+        _returnsScheduled = true;
+        ReturnPendingNextFrame().Forget(this);
+    }
 }
 
-engine::Task<> ObjectPoolManager::ReturnLater(PoolableType type, int id) {
-    PoolData::Slot* slot = nullptr;
-    do {
-        co_await engine::NextFrame();
-        PoolData* pool = Pool(type);
-        slot = pool ? pool->Find(id) : nullptr;
-        if (!slot) co_return;
-    } while (slot->lastReturnFrame >= engine::Time::frameCount());
-    slot->returnPending = false;
-    if (!StillRunning()) co_return;
-    engine::GameObject* go = slot->poolable->GameObject();
-    // Handed out again (or switched back on by its owner) meanwhile: it stays in use.
-    if (!go || go->activeSelf()) co_return;
-    PoolData& pool = *Pool(type);
-    engine::Transform* t = slot->poolable->Transform();
-    if (pool.Container && t->parent() != pool.Container.Get()) t->SetParent(pool.Container.Get(), true);
-    pool.Active.erase(id);
-    slot->state = PoolData::SlotState::Idle;
-    pool.Available.push_back(id);
+engine::Task<> ObjectPoolManager::ReturnPendingNextFrame() {
+    co_await engine::NextFrame();
+    _returnsScheduled = false;
+    std::vector<PendingReturn> due;
+    due.swap(_pendingReturns);
+    const int frame = engine::Time::frameCount();
+    for (const PendingReturn& r : due) {
+        PoolData* pool = Pool(r.type);
+        PoolData::Slot* slot = pool ? pool->Find(r.id) : nullptr;
+        if (!slot || slot->state == PoolData::SlotState::Idle) continue;
+        // Asked again during the frame that just ended: it waits one more frame.
+        if (slot->lastReturnFrame >= frame) {
+            _pendingReturns.push_back(r);
+            continue;
+        }
+        slot->returnPending = false;
+        if (!StillRunning()) continue;
+        engine::GameObject* go = slot->poolable->GameObject();
+        // Handed out again (or switched back on by its owner) meanwhile: it stays in use.
+        if (!go || go->activeSelf()) continue;
+        engine::Transform* t = slot->poolable->Transform();
+        if (pool->Container && t->parent() != pool->Container.Get()) t->SetParent(pool->Container.Get(), true);
+        pool->Active.erase(r.id);
+        slot->state = PoolData::SlotState::Idle;
+        pool->Available.push_back(r.id);
+    }
+    if (!_pendingReturns.empty() && !_returnsScheduled) {
+        _returnsScheduled = true;
+        ReturnPendingNextFrame().Forget(this);
+    }
 }
 
 }  // namespace game

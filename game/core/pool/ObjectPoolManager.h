@@ -91,7 +91,8 @@ private:
     engine::Task<> BuildAndCount(PoolConfig config, engine::CancellationToken ct);
     IPoolable* CreateObject(PoolableType type, PoolData& pool);
     IPoolable* TakeIdle(PoolData& pool);
-    engine::Task<> ReturnLater(PoolableType type, int id);
+    // Queues, one frame after their last return request, the objects still switched off then.
+    engine::Task<> ReturnPendingNextFrame();
     void ShowScreen(const engine::Ref<engine::Transform>& screen, bool show);
 
     std::vector<PoolData> _pools;
@@ -100,6 +101,12 @@ private:
     bool _isInitialized = false;
     bool _buildStarted = false;
     int _finishedPools = 0;
+    struct PendingReturn {
+        PoolableType type;
+        int id;
+    };
+    std::vector<PendingReturn> _pendingReturns;
+    bool _returnsScheduled = false;
 };
 
 }  // namespace game
