@@ -1,0 +1,83 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/catalogue/DefaultModules.h"
+#include "engine/core/Engine.h"
+#include "game/castle/modules/ModuleBase.h"
+#include "game/castle/modules/ModuleData.h"
+#include "game/core/AllCastleFeatures.h"
+#include "tests/game/castle/modules/ModuleWorld.h"
+
+namespace {
+
+struct Listed {
+    std::string list;
+    std::shared_ptr<game::ModuleData> record;
+    game::Location location;
+};
+
+std::vector<Listed> Everything(const game::AllCastleFeatures& c) {
+    std::vector<Listed> out;
+    for (const auto& r : c.crew_AllData) out.push_back({"crew", r, game::Location::Crew});
+    for (const auto& r : c.module_All_Side) out.push_back({"side", r, game::Location::Side});
+    for (const auto& r : c.module_All_Top) out.push_back({"top", r, game::Location::Top});
+    for (const auto& r : c.module_All_Front) out.push_back({"front", r, game::Location::Front});
+    for (const auto& r : c.module_All_Back) out.push_back({"back", r, game::Location::Back});
+    return out;
+}
+
+// Every mount has a record; each record's templates (one per castle level) are modules of that
+// record at its mount with a model, and its limits run the right way.
+TEST(DefaultModules, EveryMountHasARecordWithATemplatePerLevel) {
+    engine::testing::World world;
+    game::AllCastleFeatures catalogue;
+    content::AddDefaultModules(catalogue);
+    const std::vector<Listed> all = Everything(catalogue);
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(catalogue.module_AllData.size(), 4u);
+    for (const Listed& item : all) {
+        SCOPED_TRACE(item.list);
+        ASSERT_TRUE(item.record);
+        EXPECT_EQ(item.record->Location(), item.location);
+        ASSERT_EQ(item.record->Module_Level().size(), static_cast<size_t>(content::kModuleLevels));
+        for (const engine::Prefab& level : item.record->Module_Level()) {
+            auto* module = level.PrototypeComponent<game::ModuleBase>();
+            ASSERT_NE(module, nullptr);
+            EXPECT_EQ(module->Date(), item.record);
+            EXPECT_TRUE(module->model);
+        }
+        EXPECT_GE(item.record->Cooldown_Auto_Limit().min, item.record->Cooldown_Auto_Limit().max);
+        EXPECT_GE(item.record->Cooldown_Ability_Limit().min, item.record->Cooldown_Ability_Limit().max);
+        EXPECT_LE(item.record->Damage_Auto_Limit().min, item.record->Damage_Auto_Limit().max);
+        EXPECT_GT(item.record->Cooldown_Auto_Limit().max, 0.0f);
+    }
+}
+
+// Fitted from a fresh record, each default module acts at once and again after its starting cooldown.
+TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
+    game::AllCastleFeatures catalogue;
+    content::AddDefaultModules(catalogue);
+    for (const Listed& item : Everything(catalogue)) {
+        SCOPED_TRACE(item.list);
+        moduletest::ModuleWorld w;
+        auto* module = engine::Instantiate<game::ModuleBase>(item.record->Module_Level()[1], w.castle->transform());
+        ASSERT_NE(module, nullptr);
+        auto record = std::make_shared<game::UpgradeData_Module>(*item.record, 0);
+        module->Initialize(w.castle, w.body, record);
+        if (item.location == game::Location::Crew)
+            w.castle->currentCrew = module;
+        else
+            w.castle->modulesBase.emplace_back(module);
+        EXPECT_EQ(module->model->transform()->parent(), w.body->GetLocation(item.location)->transform());
+        moduletest::Recording r;
+        r.Attach(*module);
+        w.world.Seconds(item.record->Cooldown_Auto_Limit().min + 0.1f);
+        ASSERT_EQ(r.autoActs.size(), 2u);
+        EXPECT_NEAR(r.autoActs[1] - r.autoActs[0], item.record->Cooldown_Auto_Limit().min, 0.03f);
+    }
+}
+
+}  // namespace
