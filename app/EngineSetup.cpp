@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace castle {
@@ -14,8 +16,10 @@ void InstallSystems(engine::Engine& engine, std::unique_ptr<engine::RenderBacken
                     std::unique_ptr<engine::AudioBackend> audio) {
     engine.MakeCurrent();
     engine.AddSystem<engine::InputSystem>();
+    engine.AddSystem<engine::PhysicsSystem>();
     engine.AddSystem<engine::NavMeshSystem>();
     engine.AddSystem<engine::AsyncSystem>(engine);
+    engine.AddSystem<engine::TweenSystem>();
     auto* ui = engine.AddSystem<engine::UiSystem>();
     auto* renderSystem = engine.AddSystem<engine::RenderSystem>(std::move(render));
     renderSystem->uiSource = [ui]() -> const engine::UiDrawList* { return &ui->drawList(); };

@@ -16,6 +16,10 @@
 
 namespace castle {
 
+namespace {
+constexpr size_t kMessagesKept = 20;
+}  // namespace
+
 GameSession::GameSession(const CommandLine& commandLine) : commandLine_(commandLine) {}
 
 GameSession::~GameSession() {
@@ -70,6 +74,16 @@ void GameSession::Frame(double dt, int screenWidth, int screenHeight) {
     engine_->Frame(float(dt));
     elapsed_ += dt;
     ++frames_;
+    HarvestLog();
+}
+
+void GameSession::HarvestLog() {
+    for (const engine::LogEntry& e : engine::Debug::Captured()) {
+        if (e.type == engine::LogType::Error && errorMessages_.size() < kMessagesKept) errorMessages_.push_back(e.message);
+        if (e.type == engine::LogType::Warning && warningMessages_.size() < kMessagesKept)
+            warningMessages_.push_back(e.message);
+    }
+    engine::Debug::ClearCaptured();
 }
 
 bool GameSession::Done() const {
@@ -81,12 +95,15 @@ bool GameSession::Done() const {
 int GameSession::Finish(std::string& error) {
     engine_->MakeCurrent();
     engine_->BroadcastApplicationQuit();
+    HarvestLog();
     if (commandLine_.reportPath.empty()) return 0;
     RunFacts facts;
     facts.mode = commandLine_.headless ? "run" : "play";
     facts.frames = frames_;
     facts.seconds = elapsed_;
     facts.seed = seed_;
+    facts.errorMessages = errorMessages_;
+    facts.warningMessages = warningMessages_;
     return WriteReport(commandLine_.reportPath, BuildReport(*engine_, facts), error) ? 0 : 1;
 }
 

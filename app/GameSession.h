@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/InputTimeline.h"
@@ -46,6 +47,9 @@ public:
     int Finish(std::string& error);
 
 private:
+    // Keeps the first log lines of each level and empties the capture, so a long run stays small.
+    void HarvestLog();
+
     CommandLine commandLine_;
     InputTimeline timeline_;
     int seed_ = 0;
@@ -53,6 +57,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     double elapsed_ = 0;
     int frames_ = 0;
+    std::vector<std::string> errorMessages_;
+    std::vector<std::string> warningMessages_;
 };
 
 }  // namespace castle

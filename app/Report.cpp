@@ -7,10 +7,6 @@
 
 namespace castle {
 
-namespace {
-constexpr size_t kMessagesKept = 20;
-}  // namespace
-
 nlohmann::json BuildReport(engine::Engine& engine, const RunFacts& facts) {
     nlohmann::json r;
     r["mode"] = facts.mode;
@@ -19,13 +15,8 @@ nlohmann::json BuildReport(engine::Engine& engine, const RunFacts& facts) {
     r["seed"] = facts.seed;
     r["errors"] = engine::Debug::Count(engine::LogType::Error);
     r["warnings"] = engine::Debug::Count(engine::LogType::Warning);
-    nlohmann::json errors = nlohmann::json::array(), warnings = nlohmann::json::array();
-    for (const engine::LogEntry& e : engine::Debug::Captured()) {
-        if (e.type == engine::LogType::Error && errors.size() < kMessagesKept) errors.push_back(e.message);
-        if (e.type == engine::LogType::Warning && warnings.size() < kMessagesKept) warnings.push_back(e.message);
-    }
-    r["errorMessages"] = errors;
-    r["warningMessages"] = warnings;
+    r["errorMessages"] = facts.errorMessages;
+    r["warningMessages"] = facts.warningMessages;
     r["game"] = content::GameReport(engine);
     return r;
 }

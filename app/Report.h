@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +16,13 @@ struct RunFacts {
     int frames = 0;
     double seconds = 0;
     int seed = 0;
+    // The first lines logged at each level.
+    std::vector<std::string> errorMessages;
+    std::vector<std::string> warningMessages;
 };
 
-// The end-of-run report: the run's facts, the log's error and warning counts with their first
-// messages, and the game's own description.
+// The end-of-run report: the run's facts, the log's error and warning counts, and the game's own
+// description.
 nlohmann::json BuildReport(engine::Engine& engine, const RunFacts& facts);
 // Writes pretty JSON; false when the file cannot be written.
 bool WriteReport(const std::string& path, const nlohmann::json& report, std::string& error);
