@@ -242,6 +242,18 @@ TEST_F(PoolTest, DestroyedWhileOnItsWayBackItIsNotQueued) {
     EXPECT_EQ(pool.members.count(id), 0u);
 }
 
+TEST_F(PoolTest, AnObjectThePoolDidNotCreateIsNeverTakenIn) {
+    auto* pools = MakeManager({Config(PoolableType::Gold, 2)});
+    world.Frame();
+    engine::GameObject* placed = world.Create("Placed");
+    placed->AddComponent<Poolable>();
+    placed->SetActive(false);
+    world.Frames(2);
+    PoolData& pool = *pools->Pool(PoolableType::Gold);
+    EXPECT_EQ(pool.Available.size(), 2u);
+    EXPECT_EQ(placed->transform()->parent(), nullptr);
+}
+
 TEST_F(PoolTest, PositionOverloadsLeaveTheObjectWhereItWasAndParentKeepsWorldPosition) {
     auto* pools = MakeManager({Config(PoolableType::Gold, 3)});
     world.Frame();
