@@ -120,9 +120,7 @@ TEST(RecordedDraws, InstancedDrawKeepsMatricesAndPerInstanceArrays) {
     block.SetVectorArray("_HealthColor", std::vector<Vector4>{{0, 1, 0, 1}, {1, 0.92f, 0.02f, 1}, {1, 0, 0, 1}, {}, {}});
     block.SetInt("_InstanceCount", 3);
 
-    auto* drawer = world.Create("Drawer")->AddComponent<engine::Behaviour>();
-    (void)drawer;
-    // Queued from outside a hook, as a manager's Update would; it belongs to the next render.
+    // Queued between frames; it belongs to the next render.
     engine::Graphics::DrawMeshInstanced(Mesh::Primitive(PrimitiveType::Quad), 0, bars, matrices, 3, &block);
     // The caller's block changing afterwards must not reach the queued draw.
     block.SetFloatArray("_Health", std::vector<float>{9.f, 9.f, 9.f});
