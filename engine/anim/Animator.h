@@ -32,23 +32,29 @@ public:
 
     // Declares a parameter (template side); declaring an existing name keeps the first.
     void AddParameter(const std::string& name, AnimatorControllerParameterType type);
+    // Whether the template declared a parameter of that name (or id).
     bool HasParameter(std::string_view name) const;
     bool HasParameter(int id) const;
+    // The declared parameters in declaration order.
     const std::vector<Parameter>& parameters() const { return parameters_; }
     int parameterCount() const { return int(parameters_.size()); }
 
+    // Bool parameters (a trigger reads as a bool too).
     void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
     bool GetBool(std::string_view name) const;
     bool GetBool(int id) const;
+    // Float parameters.
     void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
     float GetFloat(std::string_view name) const;
     float GetFloat(int id) const;
+    // Int parameters.
     void SetInteger(std::string_view name, int value);
     void SetInteger(int id, int value);
     int GetInteger(std::string_view name) const;
     int GetInteger(int id) const;
+    // Triggers: set until reset.
     void SetTrigger(std::string_view name);
     void SetTrigger(int id);
     void ResetTrigger(std::string_view name);

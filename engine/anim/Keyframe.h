@@ -10,6 +10,7 @@ struct Keyframe {
     float outTangent = 0.f;
 
     Keyframe() = default;
+    // A key at a time with a value and its slopes (flat by default).
     Keyframe(float t, float v, float in = 0.f, float out = 0.f) : time(t), value(v), inTangent(in), outTangent(out) {}
 };
 

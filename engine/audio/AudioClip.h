@@ -10,6 +10,7 @@ namespace engine {
 // be edited once a source plays them, since the mixer reads them from its own thread.
 class AudioClip {
 public:
+    // A clip over the given samples (interleaved by channel).
     AudioClip(std::string clipName, std::vector<float> interleaved, int channelCount, int sampleRate);
 
     // A mono clip of `seconds` whose sample at time t (seconds) is fn(t).
@@ -24,6 +25,7 @@ public:
                                             float amplitude = 0.4f);
 
     const std::string& name() const { return name_; }
+    // Interleaved channels per sample frame.
     int channels() const { return channels_; }
     // Sample frames per second.
     int frequency() const { return frequency_; }
@@ -31,6 +33,7 @@ public:
     int samples() const { return frames_; }
     // Seconds.
     float length() const { return frequency_ > 0 ? float(frames_) / float(frequency_) : 0.f; }
+    // The samples, interleaved.
     const std::vector<float>& data() const { return data_; }
     // One value; 0 outside the clip.
     float Sample(int frame, int channel) const;

@@ -29,9 +29,11 @@ struct AudioEvent {
     Kind kind = Kind::Play;
     int sourceId = 0;
     std::string clipName;
+    // The source's position, volume (times a one-shot's scale) and pitch at that moment.
     float time = 0.f;
     float volume = 1.f;
     float pitch = 1.f;
+    // Time.frameCount when it happened.
     int frame = 0;
 };
 
@@ -39,6 +41,7 @@ struct AudioEvent {
 struct AudioMix {
     std::vector<AudioVoice> voices;
     std::vector<AudioEvent> events;
+    // Already applied to the voices' volumes.
     float masterVolume = 1.f;
 };
 

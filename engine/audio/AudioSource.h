@@ -27,6 +27,7 @@ public:
     // Plays the clip whenever the source becomes active and enabled.
     bool playOnAwake = true;
 
+    // The clip Play plays.
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // A different clip stops playback and rewinds.
     void SetClip(std::shared_ptr<AudioClip> c);
@@ -35,9 +36,11 @@ public:
     // Clamped to the clip's length (0 without a clip).
     void SetTime(float seconds);
 
+    // Starts the clip at `time`, or restarts a playing source from 0.
     void Play();
     // Holds the position (one-shots too) until UnPause or Play.
     void Pause();
+    // Continues after Pause.
     void UnPause();
     // Ends the clip and every one-shot and rewinds.
     void Stop();
@@ -47,6 +50,7 @@ public:
     // The clip or a one-shot is playing (not while paused).
     bool isPlaying() const;
     bool isPaused() const { return paused_; }
+    // One-shots still playing.
     int oneShotCount() const { return int(oneShots_.size()); }
 
 protected:

@@ -23,12 +23,15 @@ public:
     static AudioSystem* Current();
 
     AudioBackend* backend() const { return backend_.get(); }
+    // Swaps the backend; the old one is returned.
     std::unique_ptr<AudioBackend> SetBackend(std::unique_ptr<AudioBackend> backend);
 
     // Loudness of everything, 0..1.
     float masterVolume = 1.f;
 
+    // Moves the playing sources along by the frame's real time.
     void Input() override;
+    // Hands the backend this frame's voices and events.
     void Render() override;
 
     // Called by sources as they become active and enabled, and when they stop.
@@ -38,6 +41,7 @@ public:
     void Report(AudioEvent event);
     // A fresh voice id.
     uint64_t NextVoiceId() { return ++voiceSerial_; }
+    // Active and enabled sources.
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
 private:

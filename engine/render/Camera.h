@@ -16,6 +16,7 @@ public:
 
     // Vertical field of view in degrees.
     float fieldOfView = 60.f;
+    // Nearest and farthest drawn distances along forward.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     // Colour the frame is cleared to.
@@ -26,6 +27,7 @@ public:
     // The first enabled camera tagged "MainCamera" in the current engine, or null.
     static Camera* main();
 
+    // Size of the view in pixels: the whole screen.
     int pixelWidth() const;
     int pixelHeight() const;
     // Width over height of the screen.
@@ -33,6 +35,7 @@ public:
 
     // World to camera space (left-handed, the camera looks along +z).
     Matrix4x4 worldToCameraMatrix() const;
+    // Camera space to clip space (perspective, depth -1..1).
     Matrix4x4 projectionMatrix() const;
 
     // (x, y) in pixels from the bottom-left, z the distance in front of the camera along its
@@ -42,9 +45,11 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     // The world point at depth z in front of the screen point (x, y).
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    // As ScreenToWorldPoint with x and y in 0..1 across the view.
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     // The ray from the near plane through the screen point (z ignored).
     Ray ScreenPointToRay(const Vector3& screen) const;
+    // As ScreenPointToRay with x and y in 0..1 across the view.
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
 protected:

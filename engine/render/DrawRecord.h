@@ -32,22 +32,27 @@ struct DrawRecord {
     int rendererId = 0;
     int objectId = 0;
     int layer = 0;
+    // What is drawn and with which material (either may be null for lines and particles).
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     // The colour the draw ends up with: the property block's "_Color", else the material's.
     Color color{1.f};
+    // Object to world transform of a single mesh.
     Matrix4x4 world{1.f};
     // The material's values with the renderer's (or the call's) property block over them.
     MaterialPropertyBlock properties;
 
+    // Instanced draws: how many, and each one's transform.
     int instanceCount = 1;
     std::vector<Matrix4x4> instanceMatrices;
 
+    // Lines: world points, widths, the end colour (`color` is the start) and whether it closes.
     std::vector<Vector3> points;
     float startWidth = 1.f, endWidth = 1.f;
     Color endColor{1.f};
     bool loop = false;
 
+    // Particles: every live one.
     std::vector<RenderParticle> particles;
 
     // Decal opacity 0..1.

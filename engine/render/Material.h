@@ -19,6 +19,7 @@ public:
     static constexpr const char* kColor = "_Color";
 
     Material() = default;
+    // A material of a shader kind with no values yet (the colour reads white).
     explicit Material(std::string materialName, std::string shaderName = kLit)
         : name(std::move(materialName)), shader(std::move(shaderName)) {}
     Material(const Material&) = default;
@@ -40,9 +41,11 @@ public:
     std::string instanceColorArray = kColor;
     std::string instanceFillArray;
 
+    // The main colour ("_Color"); white when unset.
     Color color() const { return properties.GetColor(kColor, Color(1.f)); }
     void SetColor(const Color& c) { properties.SetColor(kColor, c); }
 
+    // Named values, as on MaterialPropertyBlock.
     void SetFloat(std::string_view n, float v) { properties.SetFloat(n, v); }
     void SetInt(std::string_view n, int v) { properties.SetInt(n, v); }
     void SetColor(std::string_view n, const Color& v) { properties.SetColor(n, v); }

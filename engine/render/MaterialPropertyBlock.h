@@ -36,6 +36,7 @@ public:
     const std::vector<float>* GetFloatArray(std::string_view name) const;
     const std::vector<Vector4>* GetVectorArray(std::string_view name) const;
 
+    // Whether a value of that kind is stored under the name.
     bool HasFloat(std::string_view name) const;
     bool HasVector(std::string_view name) const;
     bool HasColor(std::string_view name) const { return HasVector(name); }
@@ -44,9 +45,11 @@ public:
     // Values of `other` override or join the ones here.
     void MergeFrom(const MaterialPropertyBlock& other);
 
+    // Forgets every value.
     void Clear() { data_.reset(); }
     bool isEmpty() const;
 
+    // Every value of one kind, by name (backends and tools walk these).
     const std::map<std::string, float, std::less<>>& floats() const;
     const std::map<std::string, Vector4, std::less<>>& vectors() const;
     const std::map<std::string, std::vector<float>, std::less<>>& floatArrays() const;

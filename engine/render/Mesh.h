@@ -15,9 +15,11 @@ namespace engine {
 class Mesh {
 public:
     Mesh() = default;
+    // An empty mesh with a name (shown in tools and logs).
     explicit Mesh(std::string meshName) : name(std::move(meshName)) {}
 
     std::string name;
+    // Positions in the mesh's own space.
     std::vector<Vector3> vertices;
     // One per vertex, or empty (flat normals are made by RecalculateNormals).
     std::vector<Vector3> normals;
@@ -38,6 +40,7 @@ public:
     void RecalculateNormals();
     // Tells backends the arrays changed.
     void MarkModified() { ++version_; }
+    // Bumped by every change a backend must pick up.
     uint32_t version() const { return version_; }
     int vertexCount() const { return int(vertices.size()); }
     // Axis-aligned box around the vertices: min and max corners (both zero for an empty mesh).

@@ -10,6 +10,7 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
+    // A renderer of a mesh with a shared material.
     MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : mesh(std::move(m)) {
         sharedMaterial = std::move(mat);
     }

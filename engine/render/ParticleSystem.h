@@ -21,16 +21,21 @@ class ParticleSystem : public Component {
 public:
     // Settings of the whole system.
     struct MainModule {
+        // Seconds of one emission cycle; without loop emission ends after it.
         float duration = 5.f;
         bool loop = true;
+        // What every new particle starts with: seconds to live, speed, size and colour.
         float startLifetime = 5.f;
         float startSpeed = 5.f;
         float startSize = 1.f;
         Color startColor{1.f};
         // Multiplies the world's gravity (9.81 down).
         float gravityModifier = 0.f;
+        // Multiplies the time step.
         float simulationSpeed = 1.f;
+        // Emission stops adding particles at this many alive.
         int maxParticles = 1000;
+        // Plays whenever the system becomes active and enabled.
         bool playOnAwake = true;
         // Steps on real time instead of game time.
         bool useUnscaledTime = false;
@@ -58,6 +63,7 @@ public:
         Color color{1.f};
     };
 
+    // The system's settings, by module.
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
@@ -79,8 +85,11 @@ public:
     // True from Play until it stops and its last particle dies; false while paused.
     bool isPlaying() const { return playing_ && !paused_; }
     bool isPaused() const { return paused_; }
+    // Neither playing nor paused: nothing emitted and nothing alive.
     bool isStopped() const { return !playing_ && !paused_; }
+    // Adding new particles now.
     bool isEmitting() const { return emitting_ && !paused_; }
+    // The particles alive now.
     int particleCount() const { return int(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current cycle of `duration`.

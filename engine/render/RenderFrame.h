@@ -13,7 +13,9 @@ struct UiDrawList;
 struct CameraState {
     // False when the scene has no enabled camera: backends then only clear and draw the UI.
     bool valid = false;
+    // Instance id of the camera component.
     int cameraId = 0;
+    // Its pose, matrices and settings at the time of the frame.
     Vector3 position{0.f};
     Vector3 forward{0.f, 0.f, 1.f};
     Matrix4x4 view{1.f};
@@ -27,6 +29,7 @@ struct CameraState {
 struct LightState {
     // The way the light travels (its transform's forward).
     Vector3 direction = glm::normalize(Vector3(0.3f, -1.f, 0.5f));
+    // Colour and strength of the direct light, and the light that reaches every surface.
     Color color{1.f};
     float intensity = 1.f;
     Color ambient{0.4f, 0.4f, 0.45f, 1.f};
@@ -34,6 +37,7 @@ struct LightState {
 
 // Everything one rendered frame shows, handed to the backend once per frame.
 struct RenderFrame {
+    // Time.frameCount of the frame, and the screen it was gathered for.
     int frameNumber = 0;
     int screenWidth = 0;
     int screenHeight = 0;

@@ -38,6 +38,7 @@ public:
     // Light that reaches every surface, whatever its facing.
     Color ambientLight{0.4f, 0.4f, 0.45f, 1.f};
 
+    // Gathers this frame and submits it.
     void Render() override;
 
     // Graphics calls of this frame, drawn after the renderers.
@@ -45,6 +46,7 @@ public:
 
     // Enabled cameras in the order they were enabled.
     const std::vector<Camera*>& cameras() const { return cameras_; }
+    // Active and enabled renderers in the order they were enabled.
     const std::vector<Renderer*>& renderers() const { return renderers_; }
 
     // Called by the components as they become active and enabled, and when they stop.
