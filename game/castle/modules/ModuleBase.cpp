@@ -134,7 +134,11 @@ void ModuleBase::UpgradeModule_Lavel(int cooldown_Lavel, int ability_Lavel, int 
     visuals->SetAutomatic(automatic_Lavel);
 }
 
-void ModuleBase::OnDestroy() {}
+void ModuleBase::OnDestroy() {
+    // A module destroyed with its castle gets no Disassembly; the store's record would keep its
+    // dead listeners for the rest of the run.
+    Unsubscribe();
+}
 
 void ModuleBase::Disassembly() {
     if (model) model->transform()->SetParent(transform(), true);

@@ -118,7 +118,7 @@ protected:
     virtual void UpgradeModule_Legendary(bool type_0, bool type_1);
     // The record's tier levels, shown by the visuals.
     virtual void UpgradeModule_Lavel(int cooldown_Lavel, int ability_Lavel, int automatic_Lavel);
-    // Nothing in the base.
+    // Lets go of the record and the pause, which outlive the module; kinds that replace it call it.
     void OnDestroy() override;
 
 public:

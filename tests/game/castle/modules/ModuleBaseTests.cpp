@@ -318,6 +318,22 @@ TEST(ModuleFitting, AnOldRecordNoLongerReachesTheModule) {
     }
 }
 
+// A module destroyed without being taken off (its castle went) leaves no listener on the record or
+// the pause, both of which outlive it.
+TEST(ModuleFitting, ADestroyedModuleLeavesNoListenersBehind) {
+    ModuleWorld w;
+    auto record = ModuleWorld::Record(1.0f, 1.0f);
+    w.Fit(record);
+    engine::Destroy(w.castle->gameObject());
+    w.world.Frame();
+    EXPECT_TRUE(record->Upgrade_Automatic.empty());
+    EXPECT_TRUE(record->Upgrade_Ability.empty());
+    EXPECT_TRUE(record->Upgrade_Cooldown.empty());
+    EXPECT_TRUE(record->Upgrade_Legendary.empty());
+    EXPECT_TRUE(record->Upgrade_Lavel.empty());
+    EXPECT_TRUE(w.pause->Pause.empty());
+}
+
 // Fitted, the model hangs at the mount's origin; taken off, it is back under the module where it was.
 TEST(ModuleFitting, TheModelMovesToTheMountAndBack) {
     ModuleWorld w;
