@@ -31,6 +31,7 @@ public:
     // Scan radius in world units; the owning module overwrites it.
     float radius = 5.0f;
 
+    // Reserves the list and the set once.
     DetectZone();
 
     // Number of entities the last scan found.

@@ -27,7 +27,9 @@ public:
     engine::Prefab fireballPrefab;
     // Entities marked as burning.
     std::vector<engine::Ref<BasicEntity>> burningEnemies;
+    // Time since the last burn check; not driven yet.
     float burnCheckTimer = 0.0f;
+    // Seconds between burn checks; not driven yet.
     float burnCheckInterval = 1.0f;
     // The firestorm legendary was drawn.
     bool hasFirestorm = false;

@@ -83,12 +83,19 @@ public:
 
     ~ModuleBase() override = 0;
 
+    // The module's catalogue item.
     const std::shared_ptr<ModuleData>& Date() const { return date; }
+    // Current automatic cooldown in seconds.
     float Cooldown_Auto() const { return cooldown_Auto; }
+    // Current manual cooldown in seconds.
     float Cooldown_Ability() const { return cooldown_Ability; }
+    // Current automatic damage.
     float Damage_Auto() const { return damage_Auto; }
+    // Current automatic charges.
     float Charges_Auto() const { return charges_Auto; }
+    // Current ability damage.
     float Damage_Ability() const { return damage_Ability; }
+    // Current ability charges.
     float Charges_Ability() const { return charges_Ability; }
 
     // Fits the module to the body, follows the record and the global pause, loads the stats and

@@ -60,6 +60,7 @@ public:
     // Range and base price of the ability cooldown.
     Limits cooldown_Ability;
 
+    // Read-only views of the fields above, for the castle, the screens and the debug editor.
     const std::vector<engine::Prefab>& Module_Level() const { return module_Level; }
     game::Location Location() const { return location; }
     const Limits& Cooldown_Auto_Limit() const { return cooldown_Auto; }

@@ -19,8 +19,11 @@ public:
     // Shows the effect at a world point and switches it off liveTime seconds later.
     void Set(const engine::Vector3& position);
 
+    // Its pool.
     PoolableType PoolID() const override { return poolType; }
+    // Its scene object.
     engine::GameObject* GameObject() const override { return gameObject(); }
+    // Its transform.
     engine::Transform* Transform() const override { return transform(); }
     // Switches its scene object off.
     void OnCreate() override;

@@ -60,11 +60,17 @@ public:
     // Switches the two legendary sets.
     void SetLegendary(bool type_0, bool type_1);
 
+    // Relays the cue to anim_Showing_Auto.
     void Showing_Auto();
+    // Relays the cue to anim_Hiding_Auto.
     void Hiding_Auto();
+    // Relays the cue to anim_Automatic.
     void Automatic();
+    // Relays the cue to anim_Showing.
     void Showing_Ability();
+    // Relays the cue to anim_Hiding.
     void Hiding_Ability();
+    // Relays the cue to anim_Ability.
     void Ability();
 
 private:
