@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -16,7 +17,9 @@ namespace game {
 
 class AbilityButton;
 class Input;
+class JoysticInput;
 class ScriptableData;
+class UI_Manager;
 
 // The castle the player drives: one per scene, steered by its Input, fitted with the stored upgrade
 // records, wired to the HUD and debug panels, paying collected money into its tank.
@@ -104,15 +107,22 @@ private:
     AbilityButton* module_side_b() const;
     // The mount's HUD button of a module location; null for locations without one.
     AbilityButton* ModuleButton(Location location) const;
+    // True for the registered castle; a duplicate about to remove itself leaves the HUD, camera and
+    // joystick to the castle that owns them.
+    bool Registered() const;
+    // The HUD registry, for the registered castle only.
+    UI_Manager* Hud() const;
     // Health fill of the HUD: 1 at full health, 0 at none (or without a maximum).
     static float HealthFill(float current, float max);
 
-    // Forwarders added to the chassis and joystick while a chassis is fitted, taken off on removal.
+    void BindChassisForwarders(ChassisBase* chassis);
+    void UnbindChassisForwarders();
+
+    // Forwarders added while a chassis is fitted (boost fill, joystick boost), taken off on removal.
     engine::Ref<ChassisBase> boundChassis;
+    engine::Ref<JoysticInput> boundJoystick;
     uint64_t boostProgressToken = 0;
     uint64_t joystickBoostToken = 0;
-    uint64_t crewProgressToken = 0;
-    uint64_t captainProgressToken = 0;
 };
 
 }  // namespace game
