@@ -38,6 +38,19 @@ public:
     std::string spriteTank;
     // Limits of the tank upgrade.
     Limits tank;
+
+    const Limits& Lives() const { return lives; }
+    const Limits& Speed() const { return speed; }
+    const Limits& Tank() const { return tank; }
+    const std::string& NameLives() const { return nameLives; }
+    const std::string& InfoLives() const { return infoLives; }
+    const std::string& SpriteLives() const { return spriteLives; }
+    const std::string& NameSpeed() const { return nameSpeed; }
+    const std::string& InfoSpeed() const { return infoSpeed; }
+    const std::string& SpriteSpeed() const { return spriteSpeed; }
+    const std::string& NameTank() const { return nameTank; }
+    const std::string& InfoTank() const { return infoTank; }
+    const std::string& SpriteTank() const { return spriteTank; }
 };
 
 }  // namespace game
