@@ -188,8 +188,12 @@ void WheelsChassis::Start() {
         _initialDirtEmission = ParticleLeftDirt->emission.rateOverTimeMultiplier;
     }
     if (ParticleRightDirt) _rightDirtEmission = ParticleRightDirt;
-    if (engine::Rigidbody* body = castleRigidbody.Get(); body && rb_Dop)
+    if (engine::Rigidbody* body = castleRigidbody.Get(); body && rb_Dop && body != rb_Dop.Get()) {
         sphereOffset = body->transform()->InverseTransformPoint(rb_Dop->transform()->position());
+        // A castle that swaps its chassis or changes level hands its motion to the new body; the
+        // sphere carries the castle from now on, so it takes that motion over.
+        rb_Dop->SetVelocity(body->velocity());
+    }
     _positionLastFrame = transform()->position();
     started = true;
 }

@@ -42,7 +42,7 @@ struct Rig {
     engine::GameObject* ground = nullptr;
     std::shared_ptr<game::UpgradeData_Basic> record = std::make_shared<game::UpgradeData_Basic>();
 
-    explicit Rig(engine::testing::World& world, float groundTilt = 0.0f) {
+    explicit Rig(engine::testing::World& world, float groundTilt = 0.0f, Vector3 handedOverVelocity = Vector3(0.0f)) {
         ground = world.Create("Ground");
         ground->transform()->SetPositionAndRotation(Vector3(0.0f, -0.5f, 0.0f), engine::Euler(groundTilt, 0.0f, 0.0f));
         ground->AddComponent<engine::BoxCollider>()->size = Vector3(400.0f, 1.0f, 400.0f);
@@ -76,6 +76,7 @@ struct Rig {
         castle->currentChassis = chassis;
         chassis->Initialize(castle, record, 0.0f, 0.0f);
         record->SetSpeed(10.0f);
+        body->SetVelocity(handedOverVelocity);
         world.Frame();
     }
 };
@@ -133,6 +134,15 @@ TEST_F(WheelsChassisTest, SteeringTurnsTheCastleAndReversingSteersTheOtherWay) {
             EXPECT_GT(turned * float(c.expectedSign), 10.0f);
         }
     }
+}
+
+TEST(WheelsChassisHandOver, ANewChassisKeepsTheMotionTheCastleHandsIt) {
+    engine::testing::World world;
+    Rig r(world, 0.0f, Vector3(0.0f, 0.0f, 6.0f));
+    world.Frames(5);
+    // The sphere slides a little until it rolls; a castle that lost the motion would stand.
+    EXPECT_GT(r.body->velocity().z, 4.0f);
+    EXPECT_GT(r.body->transform()->position().z, 0.5f);
 }
 
 TEST(WheelsChassisDownforce, PullsAGroundedSphereDownHarderThanGravityAlone) {
