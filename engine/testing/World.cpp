@@ -10,6 +10,7 @@
 #include "engine/core/Statics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/PlayerPrefs.h"
@@ -34,6 +35,7 @@ World::World(WorldOptions options) : options_(options) {
     engine_ = std::make_unique<Engine>(std::move(clock));
     engine_->MakeCurrent();
     engine_->AddSystem<InputSystem>();
+    engine_->AddSystem<PhysicsSystem>();
     engine_->AddSystem<NavMeshSystem>();
     engine_->AddSystem<AsyncSystem>(*engine_);
     engine_->AddSystem<TweenSystem>();

@@ -1,0 +1,54 @@
+#include "engine/physics/LayerMask.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+std::array<std::string, 32>& Names() {
+    static std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n{};
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    int mask = 0;
+    for (std::string_view name : names)
+        if (const int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
+    return mask;
+}
+
+int LayerMask::GetMask(const std::vector<std::string>& names) {
+    int mask = 0;
+    for (const std::string& name : names)
+        if (const int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
+    return mask;
+}
+
+int LayerMask::NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    const auto& names = Names();
+    for (int i = 0; i < 32; ++i)
+        if (names[size_t(i)] == name) return i;
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+    if (layer < 0 || layer >= 32) return "";
+    return Names()[size_t(layer)];
+}
+
+void LayerMask::SetLayerName(int layer, std::string name) {
+    if (layer < 0 || layer >= 32) return;
+    Names()[size_t(layer)] = std::move(name);
+}
+
+}  // namespace engine
