@@ -86,14 +86,23 @@ public:
 
     // Current speed: the boost term plus the upgraded speed raised by the extras.
     float Speed() const { return boost + initSpeed * (1.0f + extraSpeed); }
+    // The catalogue item.
     const std::shared_ptr<ChassisData>& Date() const { return chassisData; }
+    // This template's own speed bonus.
     float DopSpeed() const { return dopSpeed; }
+    // The upgraded base speed.
     float InitSpeed() const { return initSpeed; }
+    // This template's own armour bonus.
     float DopHealth() const { return dopHealth; }
+    // Level of the chassis entity.
     int32_t Level() const { return level; }
+    // Mount of the castle body.
     engine::Transform* PointCastleBody() const { return pointCastleBody.Get(); }
+    // The castle's rigid body.
     engine::Rigidbody* Rigidbody() const { return castleRigidbody.Get(); }
+    // The chassis entity.
     game::BasicEntity* BasicEntity() const { return basicEntity.Get(); }
+    // The castle's basic upgrade record.
     const std::shared_ptr<game::UpgradeData_Basic>& UpgradeData_Basic() const { return upgradeData_Basic; }
 
     // Every frame from the castle; nothing in the base.

@@ -27,11 +27,14 @@ public:
     // "Attack_Top", a button on R.
     engine::InputAction& Attack_Top;
 
+    // Builds the map with both actions bound.
     InputSystem_Actions();
     InputSystem_Actions(const InputSystem_Actions&) = delete;
     InputSystem_Actions& operator=(const InputSystem_Actions&) = delete;
 
+    // Lets the actions hear the keyboard.
     void Enable() { Player.Enable(); }
+    // Stops them hearing it.
     void Disable() { Player.Disable(); }
 };
 
