@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -15,6 +16,7 @@ void InstallSystems(engine::Engine& engine, std::unique_ptr<engine::RenderBacken
                     std::unique_ptr<engine::AudioBackend> audio) {
     engine.MakeCurrent();
     engine.AddSystem<engine::InputSystem>();
+    engine.AddSystem<engine::PhysicsSystem>();
     engine.AddSystem<engine::NavMeshSystem>();
     engine.AddSystem<engine::AsyncSystem>(engine);
     engine.AddSystem<engine::TweenSystem>();
