@@ -79,6 +79,7 @@ void MusicManager::InstantSwitch(MusicType type) {
     SaveCurrentPosition();
     StopSwitch();
     source->SetClip(clip);
+    rewound.erase(type);
     const auto stored = musicPositions.find(type);
     source->SetTime(stored != musicPositions.end() ? stored->second : 0.0f);
     source->volume = maxVolume;
@@ -111,10 +112,15 @@ void MusicManager::StopMusic() {
 
 void MusicManager::ResetMusicPosition(MusicType type) {
     const auto stored = musicPositions.find(type);
-    if (stored != musicPositions.end()) stored->second = 0.0f;
+    if (stored == musicPositions.end()) return;
+    stored->second = 0.0f;
+    rewound.insert(type);
 }
 
-void MusicManager::ResetAllPositions() { musicPositions.clear(); }
+void MusicManager::ResetAllPositions() {
+    musicPositions.clear();
+    rewound = {MusicType::Menu, MusicType::Calm, MusicType::Lose};
+}
 
 void MusicManager::SwitchMusic(const std::shared_ptr<engine::AudioClip>& clip, MusicType type) {
     if (!clip) {
@@ -144,6 +150,7 @@ engine::Routine MusicManager::FadeToClip(std::shared_ptr<engine::AudioClip> clip
         source->Stop();
     }
     source->SetClip(clip);
+    rewound.erase(type);
     const auto stored = musicPositions.find(type);
     if (stored != musicPositions.end()) {
         source->SetTime(stored->second);
@@ -165,7 +172,9 @@ engine::Routine MusicManager::FadeToClip(std::shared_ptr<engine::AudioClip> clip
 void MusicManager::SaveCurrentPosition() {
     const engine::AudioSource* source = musicSource.Get();
     if (!source || !source->isPlaying() || !source->clip()) return;
-    musicPositions[TypeOf(source->clip().get())] = source->time();
+    const MusicType type = TypeOf(source->clip().get());
+    if (rewound.count(type)) return;
+    musicPositions[type] = source->time();
 }
 
 void MusicManager::StopSwitch() {

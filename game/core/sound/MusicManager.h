@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 
 #include "engine/async/Routine.h"
@@ -89,6 +90,10 @@ private:
     void StopSwitch();
     MusicType TypeOf(const engine::AudioClip* clip) const;
     std::shared_ptr<engine::AudioClip> ClipOf(MusicType type) const;
+
+    // Tracks told to start from the beginning: their still-playing tail (a fade-out) must not
+    // write a position back before they start again.
+    std::set<MusicType> rewound;
 };
 
 }  // namespace game

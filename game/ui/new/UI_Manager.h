@@ -13,6 +13,7 @@ class ArtifactBase;
 class ArtifactData;
 class ModuleBase;
 class ModuleData;
+class UI_Lose_Panel;
 
 // The HUD registry: the fixed buttons of the player castle's parts and the buttons made per
 // artifact and per module. The player castle drives it as it fits and removes parts.
@@ -51,6 +52,8 @@ public:
     std::vector<engine::Ref<AbilityButton>> filledArtifacts;
     // The per-module manual buttons.
     std::vector<engine::Ref<AbilityButton>> filledModulesManual;
+    // The defeat panel the run cycle shows and hides.
+    engine::Ref<game::UI_Lose_Panel> _ui_Lose_Panel;
 
     AbilityButton* FilledHealth() const { return filledHealth.Get(); }
     AbilityButton* FilledGold() const { return filledGold.Get(); }
@@ -62,6 +65,7 @@ public:
     AbilityButton* Filled_Modul_TOP() const { return _modul_TOP.Get(); }
     AbilityButton* Filled_Modul_FRONT() const { return _modul_FRONT.Get(); }
     AbilityButton* Filled_Modul_BACK() const { return _modul_BACK.Get(); }
+    game::UI_Lose_Panel* UI_Lose_Panel() const { return _ui_Lose_Panel.Get(); }
 
     // Makes a button for a fitted artifact.
     void AddArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> data);

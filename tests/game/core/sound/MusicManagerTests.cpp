@@ -205,6 +205,20 @@ TEST(MusicManager, ResettingAPositionRestartsOnlyThatTrack) {
     while (f.source().clip() != f.calm) f.world.Frame();
     EXPECT_NEAR(f.source().time(), 0.0f, 0.05f);
 
+    // Reset while the track is still fading out: its tail must not write the position back.
+    f.Settle();
+    f.music->PlayLoseMusic();
+    f.world.Seconds(0.5f);
+    ASSERT_EQ(f.source().clip(), f.calm);
+    f.music->ResetMusicPosition(MusicType::Calm);
+    f.music->PlayCalmMusic();
+    f.world.Seconds(0.5f);
+    EXPECT_EQ(f.music->musicPositions.at(MusicType::Calm), 0.0f);
+    // The tail fades out (1.5 s), then the track starts over and fades in.
+    f.Settle();
+    EXPECT_EQ(f.source().clip(), f.calm);
+    EXPECT_NEAR(f.source().time(), 0.5f + 3.1f - f.music->fadeDuration, 0.1f);
+
     // A track that never played has nothing to reset.
     f.music->musicPositions.erase(MusicType::Lose);
     f.music->ResetMusicPosition(MusicType::Lose);
