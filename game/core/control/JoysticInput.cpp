@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/core/PlayerCastle.h"
+#include "game/core/gamecore/GameManager.h"
 
 namespace game {
 
@@ -53,6 +54,11 @@ void JoysticInput::Awake() {
 
 void JoysticInput::Start() {
     PlayerCastle::ModuleUpdate.Add(this, &JoysticInput::ModuleUpdate);
+    if (GameManager* manager = GameManager::Instance) {
+        runCycle = manager;
+        manager->OnStartGame.Add(this, &JoysticInput::OnStartGame);
+        manager->OnStopGame.Add(this, &JoysticInput::OnStopGame);
+    }
 }
 
 void JoysticInput::Update() {
@@ -64,6 +70,10 @@ void JoysticInput::Update() {
 void JoysticInput::OnDestroy() {
     PlayerCastle::ModuleUpdate.Remove(this, &JoysticInput::ModuleUpdate);
     if (ChassisBase* chassis = boostChassis.Get()) chassis->Boost.Remove(this, &JoysticInput::UseBoost);
+    if (GameManager* manager = runCycle.Get()) {
+        manager->OnStartGame.Remove(this, &JoysticInput::OnStartGame);
+        manager->OnStopGame.Remove(this, &JoysticInput::OnStopGame);
+    }
     if (Instance == this) Instance = nullptr;
 }
 

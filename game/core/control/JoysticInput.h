@@ -16,6 +16,7 @@ class RectTransform;
 namespace game {
 
 class ChassisBase;
+class GameManager;
 
 // The floating on-screen joystick: the base jumps to the finger, the stick follows it within the
 // base's radius, and pulling past the boost radius asks the chassis to boost. Left Shift asks too.
@@ -77,9 +78,13 @@ public:
     // The chassis' boost state: the boost image while boosting, the boost zone otherwise.
     void UseBoost(bool state);
 
+    // A finger lands: the base jumps under it.
     void OnPointerDown(engine::PointerEventData& eventData) override;
+    // The finger moves: the stick follows, a pull past the boost radius asks for a boost.
     void OnDrag(engine::PointerEventData& eventData) override;
+    // A tap with the stick near the centre.
     void OnPointerClick(engine::PointerEventData& eventData) override;
+    // The finger lifts: everything goes back to rest.
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
 protected:
@@ -98,6 +103,8 @@ private:
 
     // The chassis whose Boost event UseBoost is added to.
     engine::Ref<ChassisBase> boostChassis;
+    // The run cycle whose start and stop hide the boost images.
+    engine::Ref<GameManager> runCycle;
 };
 
 }  // namespace game
