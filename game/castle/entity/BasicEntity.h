@@ -127,6 +127,9 @@ public:
     void SetResourceReset();
     void SetWeightInTank(int value);
 
+    // Records a tween to be stopped with the others (absorbing zones register theirs); a null
+    // handle is ignored.
+    void SafeTween(const engine::TweenHandle& tween);
     // The tweens started on the entity's behalf, for stopping them together.
     const std::vector<engine::TweenHandle>& ActiveTweens() const { return activeTweens; }
     // The castle's upgrade record, once Init stored it.
@@ -138,8 +141,6 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Records a tween to be stopped with the others; a null handle is ignored.
-    void SafeTween(const engine::TweenHandle& tween);
     // Stops one tween without completing it and forgets it.
     void KillTween(const engine::TweenHandle& tween);
     // Stops every recorded tween without completing them.
