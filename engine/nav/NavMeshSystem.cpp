@@ -12,6 +12,9 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/PathAgentBase.h"
 #include "engine/nav/Seeker.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -19,6 +22,9 @@ struct NavMeshSystem::State {
     std::vector<PathAgentBase*> agents;
     std::vector<DestinationSetter*> setters;
     bool holes = false;
+    // The geometry the mesh was last built from, and the physics version it was collected at.
+    NavMeshBuildInput built;
+    uint64_t physicsVersion = 0;
 
     struct Search {
         Ref<PathAgentBase> agent;
@@ -52,20 +58,61 @@ NavMeshSystem* NavMeshSystem::Get() {
     return engine ? engine->GetSystem<NavMeshSystem>() : nullptr;
 }
 
+namespace {
+
+bool SameGeometry(const NavMeshBuildInput& a, const NavMeshBuildInput& b) {
+    auto sameBox = [](const NavMeshBuildInput::Box& x, const NavMeshBuildInput::Box& y) {
+        return x.center == y.center && x.size == y.size && x.rotation == y.rotation;
+    };
+    return a.vertices == b.vertices && a.indices == b.indices && a.walkable == b.walkable &&
+           std::equal(a.obstacleBoxes.begin(), a.obstacleBoxes.end(), b.obstacleBoxes.begin(), b.obstacleBoxes.end(),
+                      sameBox);
+}
+
+}  // namespace
+
 bool NavMeshSystem::Build(const NavMeshBuildInput& input) {
     sourcesDirty_ = false;
+    state_->built = input;
     return navMesh_.Build(input, buildSettings);
 }
 
 void NavMeshSystem::CollectSceneGeometry(NavMeshBuildInput& input) const {
     for (NavMeshSource* source : FindObjectsOfType<NavMeshSource>())
         if (source->isActiveAndEnabled()) source->AppendTo(input);
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    for (Collider* collider : FindObjectsOfType<Collider>()) {
+        if (!collider->isActiveAndEnabled() || collider->isTrigger) continue;
+        // A dynamic body moves its colliders away from wherever they were baked.
+        const Rigidbody* body = collider->attachedRigidbody();
+        if (body && !body->isKinematic) continue;
+        vertices.clear();
+        indices.clear();
+        collider->AppendWorldTriangles(vertices, indices);
+        input.AddTriangles(vertices, indices, collider->walkable);
+    }
 }
 
 bool NavMeshSystem::BuildFromScene() {
+    if (const PhysicsSystem* physics = PhysicsSystem::Current()) state_->physicsVersion = physics->staticGeometryVersion();
     NavMeshBuildInput input;
     CollectSceneGeometry(input);
     return Build(input);
+}
+
+void NavMeshSystem::AutoBuild() {
+    if (sourcesDirty_) {
+        BuildFromScene();
+        return;
+    }
+    const PhysicsSystem* physics = PhysicsSystem::Current();
+    if (!physics || physics->staticGeometryVersion() == state_->physicsVersion) return;
+    state_->physicsVersion = physics->staticGeometryVersion();
+    // Still colliders that are never baked, such as trigger pickups, come and go all the time.
+    NavMeshBuildInput input;
+    CollectSceneGeometry(input);
+    if (!SameGeometry(input, state_->built)) Build(input);
 }
 
 int NavMeshSystem::agentCount() const {
@@ -134,7 +181,7 @@ void NavMeshSystem::RemoveBatched(Component* owner) {
 }
 
 void NavMeshSystem::AfterUpdate() {
-    if (autoBuild && sourcesDirty_) BuildFromScene();
+    if (autoBuild) AutoBuild();
     State& s = *state_;
     const float now = Time::time();
     const float dt = Time::deltaTime();

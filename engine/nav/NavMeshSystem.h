@@ -33,16 +33,19 @@ public:
 
     // Settings used by Build and BuildFromScene.
     NavMeshBuildSettings buildSettings;
-    // Rebuild from the scene's sources at the next navigation phase whenever one was enabled or disabled.
+    // Rebuild from the scene at the next navigation phase whenever a NavMeshSource was enabled or
+    // disabled, or a still collider entered or left the physics world (and the geometry really changed).
     bool autoBuild = true;
     // Route searches (agents and requests together) done per frame; the rest wait, their paths pending.
     int maxPathSearchesPerFrame = 128;
 
     // Rebuilds the mesh from the given geometry; agents look for new routes afterwards.
     bool Build(const NavMeshBuildInput& input);
-    // Gathers every active NavMeshSource of the scene and rebuilds from them.
+    // Gathers the scene's geometry (see CollectSceneGeometry) and rebuilds from it.
     bool BuildFromScene();
-    // The geometry of every active NavMeshSource of the scene, in world space.
+    // In world space: every active NavMeshSource, and every enabled collider of an active object that
+    // no dynamic rigidbody carries (static or kinematic): walkable ones as ground, solid ones as
+    // obstacles. Triggers are left out.
     void CollectSceneGeometry(NavMeshBuildInput& input) const;
 
     // Agents currently driven.
@@ -69,6 +72,7 @@ private:
     void AddBatched(Component* owner, std::function<void()> step);
     void RemoveBatched(Component* owner);
     void MarkSourcesDirty() { sourcesDirty_ = true; }
+    void AutoBuild();
 
     NavMesh navMesh_;
     bool sourcesDirty_ = false;

@@ -123,6 +123,8 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
     bool poseDirty = false;
+    // Counted in the static geometry version: no dynamic body carried it when last looked at.
+    bool still = false;
     // Joined or moved since the last step, so it is tested even against sleeping bodies once.
     bool fresh = false;
     TransformChain chain;
@@ -554,6 +556,7 @@ struct PhysicsSystem::Impl {
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<std::unique_ptr<BodyState>> bodies;
     uint64_t nextSerial = 1;
+    uint64_t staticGeometryVersion = 0;
     bool attachmentsDirty = false;
     bool stepping = false;
     uint32_t stamp = 0;
@@ -1298,6 +1301,8 @@ int PhysicsSystem::colliderCount() const { return int(impl_->colliders.size()); 
 
 int PhysicsSystem::bodyCount() const { return int(impl_->bodies.size()); }
 
+uint64_t PhysicsSystem::staticGeometryVersion() const { return impl_->staticGeometryVersion; }
+
 
 void PhysicsSystem::AddCollider(Collider* collider) {
     if (collider->state_) return;
@@ -1307,6 +1312,9 @@ void PhysicsSystem::AddCollider(Collider* collider) {
     s->layer = LayerOf(collider);
     s->serial = impl_->nextSerial++;
     s->index = impl_->colliders.size();
+    const Rigidbody* rb = collider->attachedRigidbody();
+    s->still = !rb || rb->isKinematic;
+    if (s->still) ++impl_->staticGeometryVersion;
     collider->state_ = s.get();
     impl_->colliders.push_back(std::move(s));
     impl_->attachmentsDirty = true;
@@ -1315,6 +1323,7 @@ void PhysicsSystem::AddCollider(Collider* collider) {
 void PhysicsSystem::RemoveCollider(Collider* collider) {
     ColliderState* s = collider->state_;
     if (!s) return;
+    if (s->still) ++impl_->staticGeometryVersion;
     impl_->Detach(*s);
     collider->state_ = nullptr;
     auto& list = impl_->colliders;
@@ -1365,6 +1374,16 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
     im.world.addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     rb->state_ = s.get();
     im.bodies.push_back(std::move(s));
+    if (!rb->isKinematic) {
+        // Colliders that were in the world on their own now move with this body.
+        bool changed = false;
+        for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
+            if (c->state_ && c->state_->still && c->attachedRigidbody() == rb) {
+                c->state_->still = false;
+                changed = true;
+            }
+        if (changed) ++im.staticGeometryVersion;
+    }
     BodyParentChanged(rb);
 }
 
@@ -1372,6 +1391,19 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
     BodyState* b = rb->state_;
     if (!b) return;
     Impl& im = *impl_;
+    if (!b->kinematic && rb->gameObject()->activeInHierarchy()) {
+        // Colliders that stay in the world without this body stand still from now on; those leaving
+        // with it (object deactivated or destroyed) are not counted.
+        bool changed = false;
+        for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true)) {
+            ColliderState* cs = c->state_;
+            if (!cs || cs->still || !c->isActiveAndEnabled()) continue;
+            const Rigidbody* owner = c->attachedRigidbody();
+            if (owner && owner != rb && !owner->isKinematic) continue;
+            cs->still = changed = true;
+        }
+        if (changed) ++im.staticGeometryVersion;
+    }
     for (auto& c : im.colliders)
         if (c->body == b) {
             im.Detach(*c);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     // Colliders and bodies in the world (for tests and benchmarks).
     int colliderCount() const;
     int bodyCount() const;
+    // Changes whenever a collider that no dynamic body carries enters or leaves the world, or a
+    // rigidbody coming or going turns colliders between static and dynamic, so other systems can
+    // tell cheaply that the scene's still geometry may have changed. Switching isKinematic does not count.
+    uint64_t staticGeometryVersion() const;
 
 private:
     friend class Collider;

@@ -19,6 +19,8 @@
 #include "engine/nav/Seeker.h"
 #include "engine/nav/SmoothPathAgent.h"
 #include "engine/nav/VersionedBehaviour.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -607,6 +609,142 @@ TEST(BatchedUpdateTest, StepsRunOncePerFrameAfterTheAgentsMoveAndBeforeLateUpdat
     scene.world.Frames(3);
     EXPECT_EQ(probe->steps, 4);
     EXPECT_EQ(probe->upgradedFrom, 0);  // waking upgrades once
+}
+
+// The same floor and wall as NavScene, made of physics colliders instead of navmesh sources.
+engine::BoxCollider* ColliderBox(NavScene& scene, const std::string& name, Vector3 center, Vector3 size) {
+    engine::GameObject* go = scene.world.Create(name);
+    go->transform()->SetPosition(center);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    return box;
+}
+void ColliderGround(NavScene& scene) { ColliderBox(scene, "Ground", {0, -0.5f, 0}, {40, 1, 40})->walkable = true; }
+engine::BoxCollider* ColliderWall(NavScene& scene) { return ColliderBox(scene, "Wall", {0, 1, 0}, {2, 2, 20}); }
+
+// The route across the wall's line goes round one of its ends.
+void ExpectRouteAroundTheWall(const engine::NavMesh& mesh) {
+    ASSERT_FALSE(mesh.IsEmpty());
+    engine::Path path;
+    ASSERT_TRUE(mesh.CalculatePath({-8, 0, 0}, {8, 0, 0}, path));
+    EXPECT_FALSE(CrossesWall(path.vectorPath));
+    float widest = 0.0f;
+    for (const Vector3& corner : path.vectorPath) widest = std::max(widest, std::abs(corner.z));
+    EXPECT_GT(widest, 10.0f + kRadius - 0.1f);
+    EXPECT_GT(path.GetTotalLength(), 25.5f);
+    EXPECT_LT(path.GetTotalLength(), 29.0f);
+}
+
+// Nothing stands between the two sides: the route is one straight leg.
+void ExpectStraightRoute(const engine::NavMesh& mesh) {
+    ASSERT_FALSE(mesh.IsEmpty());
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(mesh.CalculatePath({-8, 0, 0}, {8, 0, 0}, corners));
+    EXPECT_EQ(corners.size(), 2u);
+}
+
+TEST(NavMeshFromCollidersTest, AStillSolidColliderIsAnObstacleOnWalkableColliderGround) {
+    struct Case {
+        const char* name;
+        std::function<void(NavScene&)> build;
+    };
+    const Case cases[] = {
+        {"built on request",
+         [](NavScene& scene) {
+             ColliderGround(scene);
+             ColliderWall(scene);
+             ASSERT_TRUE(scene.Build());
+         }},
+        {"built by itself once the scene is loaded",
+         [](NavScene& scene) {
+             ColliderGround(scene);
+             ColliderWall(scene);
+             scene.world.Frame();
+         }},
+        {"wall on a kinematic body",
+         [](NavScene& scene) {
+             ColliderGround(scene);
+             ColliderWall(scene)->gameObject()->AddComponent<engine::Rigidbody>()->isKinematic = true;
+             ASSERT_TRUE(scene.Build());
+         }},
+        {"wall turned a quarter, on a navmesh source floor",
+         [](NavScene& scene) {
+             scene.Ground();
+             ColliderBox(scene, "Wall", {0, 1, 0}, {20, 2, 2})->transform()->SetRotation(engine::Euler(0, 90, 0));
+             ASSERT_TRUE(scene.Build());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavScene scene;
+        c.build(scene);
+        ExpectRouteAroundTheWall(scene.nav->navMesh());
+    }
+}
+
+TEST(NavMeshFromCollidersTest, TriggersMovingBodiesAndSwitchedOffCollidersAreNotBaked) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::BoxCollider&)> spoil;
+    };
+    const Case cases[] = {
+        {"trigger", [](engine::BoxCollider& wall) { wall.isTrigger = true; }},
+        {"dynamic rigidbody",
+         [](engine::BoxCollider& wall) { wall.gameObject()->AddComponent<engine::Rigidbody>()->useGravity = false; }},
+        {"dynamic rigidbody on the parent",
+         [](engine::BoxCollider& wall) {
+             engine::GameObject* carrier = engine::CreateGameObject("Carrier");
+             carrier->AddComponent<engine::Rigidbody>()->useGravity = false;
+             wall.transform()->SetParent(carrier->transform(), true);
+         }},
+        {"disabled collider", [](engine::BoxCollider& wall) { wall.SetEnabled(false); }},
+        {"inactive object", [](engine::BoxCollider& wall) { wall.gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavScene scene;
+        ColliderGround(scene);
+        c.spoil(*ColliderWall(scene));
+        ASSERT_TRUE(scene.Build());
+        ExpectStraightRoute(scene.nav->navMesh());
+    }
+}
+
+TEST(NavMeshFromCollidersTest, TheAutomaticBuildFollowsStillCollidersOnly) {
+    NavScene scene;
+    ColliderGround(scene);
+    scene.world.Frame();
+    const engine::NavMesh& mesh = scene.nav->navMesh();
+    ExpectStraightRoute(mesh);
+    uint64_t version = mesh.version();
+
+    // A body dropping in and a pickup trigger appearing leave the baked geometry as it was.
+    engine::BoxCollider* crate = ColliderBox(scene, "Crate", {5, 3, 5}, {1, 1, 1});
+    crate->gameObject()->AddComponent<engine::Rigidbody>();
+    ColliderBox(scene, "Pickup", {-5, 0.5f, 5}, {1, 1, 1})->isTrigger = true;
+    scene.world.Frames(3);
+    EXPECT_EQ(mesh.version(), version);
+
+    engine::BoxCollider* wall = ColliderWall(scene);
+    scene.world.Frame();
+    EXPECT_NE(mesh.version(), version);
+    ExpectRouteAroundTheWall(mesh);
+
+    version = mesh.version();
+    wall->SetEnabled(false);
+    scene.world.Frame();
+    EXPECT_NE(mesh.version(), version);
+    ExpectStraightRoute(mesh);
+
+    // A wall whose body is taken away stays where it is, so it is baked from then on.
+    wall->SetEnabled(true);
+    auto* carrier = wall->gameObject()->AddComponent<engine::Rigidbody>();
+    carrier->useGravity = false;
+    scene.world.Frame();
+    ExpectStraightRoute(mesh);
+    engine::Destroy(carrier);
+    scene.world.Frames(2);
+    ExpectRouteAroundTheWall(mesh);
 }
 
 }  // namespace
