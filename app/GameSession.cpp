@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/EngineSetup.h"
 #include "app/Report.h"
 #include "content/DefaultScene.h"
 #include "engine/core/Application.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/setup/StandardSystems.h"
 
 namespace castle {
 
@@ -54,7 +54,7 @@ void GameSession::Start(std::unique_ptr<engine::RenderBackend> render, std::uniq
     }
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
     engine_->MakeCurrent();
-    InstallSystems(*engine_, std::move(render), std::move(audio));
+    engine::StandardSystems::Install(*engine_, std::move(render), std::move(audio));
     input().SetScreenSize(commandLine_.width, commandLine_.height);
     content::BuildDefaultScene(*engine_);
 }

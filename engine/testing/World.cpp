@@ -2,22 +2,15 @@
 
 #include <cmath>
 
-#include "engine/async/AsyncSystem.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
-#include "engine/input/InputSystem.h"
-#include "engine/nav/NavMeshSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RecordingRenderBackend.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Resources.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/setup/StandardSystems.h"
 
 namespace engine::testing {
 
@@ -34,14 +27,8 @@ World::World(WorldOptions options) : options_(options) {
     clock_ = clock.get();
     engine_ = std::make_unique<Engine>(std::move(clock));
     engine_->MakeCurrent();
-    engine_->AddSystem<InputSystem>();
-    engine_->AddSystem<PhysicsSystem>();
-    engine_->AddSystem<NavMeshSystem>();
-    engine_->AddSystem<AsyncSystem>(*engine_);
-    engine_->AddSystem<TweenSystem>();
-    engine_->AddSystem<UiSystem>();
-    engine_->AddSystem<RenderSystem>(std::make_unique<RecordingRenderBackend>());
-    engine_->AddSystem<AudioSystem>(std::make_unique<RecordingAudioBackend>());
+    StandardSystems::Install(*engine_, std::make_unique<RecordingRenderBackend>(),
+                             std::make_unique<RecordingAudioBackend>());
 }
 
 World::~World() {
