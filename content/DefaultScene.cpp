@@ -1,65 +1,130 @@
 #include "content/DefaultScene.h"
 
+#include <memory>
+
+#include "content/CastleCatalogue.h"
+#include "content/CastleTemplates.h"
+#include "content/GameSounds.h"
+#include "content/Hud.h"
+#include "content/Landscape.h"
+#include "content/PlayDebugKeys.h"
+#include "content/RunStarter.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FollowRig.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/services/Resources.h"
+#include "game/core/AllCastleFeatures.h"
+#include "game/core/camera/DynamicFOV.h"
+#include "game/core/camera/MainCamera.h"
+#include "game/core/gamecore/GameCicle.h"
+#include "game/core/gamecore/GameManager.h"
+#include "game/core/level/LevelHandler.h"
+#include "game/core/progression/PlayerConfigurationSO.h"
+#include "game/core/progression/ProgressManager.h"
+#include "game/core/progression/UpgradeManagerSO.h"
+#include "game/core/resource/ResourceManager.h"
+#include "game/core/sound/MusicManager.h"
+#include "game/core/sound/SoundManager.h"
 
 namespace content {
 
 namespace {
 
-engine::GameObject* Shape(engine::Engine& engine, const char* name, engine::PrimitiveType type,
-                          const engine::Vector3& position, const engine::Vector3& scale, const engine::Color& color) {
-    engine::GameObject* go = engine.CreateGameObject(name);
-    go->transform()->SetPosition(position);
-    go->transform()->SetLocalScale(scale);
-    go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(type), engine::Material::Create(name, color));
-    return go;
+using engine::GameObject;
+using engine::Vector3;
+
+const Vector3 kSpawn{0.0f, 1.0f, 0.0f};
+// Where the camera first frames: the castle's keep above the spawn point.
+const Vector3 kFraming{0.0f, 0.9f, 0.0f};
+
+// The stores load these by class name; the upgrade store takes its starting values from the body line.
+void RegisterDataObjects(const std::shared_ptr<game::AllCastleFeatures>& catalogue) {
+    auto upgrades = std::make_shared<game::UpgradeManagerSO>();
+    upgrades->castleBodyDataReference = catalogue->body_AllData;
+    upgrades->castleFeaturesReference = catalogue;
+    engine::Resources::Register<game::UpgradeManagerSO>("UpgradeManagerSO", upgrades);
+    engine::Resources::Register<game::PlayerConfigurationSO>("PlayerConfigurationSO",
+                                                             std::make_shared<game::PlayerConfigurationSO>());
+}
+
+void BuildCamera(engine::Engine& engine) {
+    // The rig first frames a marker where the castle will stand, so the glide to it is short.
+    GameObject* start = engine.CreateGameObject("Camera Start");
+    start->transform()->SetPosition(kSpawn);
+    GameObject* glide = engine.CreateGameObject("Camera Point");
+    glide->transform()->SetPosition(kSpawn);
+
+    GameObject* cameraObject = engine.CreateGameObject(kSceneCameraName);
+    cameraObject->tag = engine::Camera::kMainCameraTag;
+    cameraObject->transform()->SetRotation(engine::Euler(22.0f, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 55.0f;
+    camera->backgroundColor = {0.45f, 0.65f, 0.9f, 1.0f};
+    auto* rig = cameraObject->AddComponent<engine::FollowRig>();
+    rig->Follow = start->transform();
+    rig->fieldOfView = 55.0f;
+    rig->cameraDistance = 14.0f;
+    rig->offset = kFraming;
+    rig->damping = {0.25f, 0.3f, 0.25f};
+    cameraObject->transform()->SetPosition(rig->DesiredPosition());
+
+    auto* main = cameraObject->AddComponent<game::MainCamera>();
+    main->point = glide;
+    main->_virtualCamera = rig;
+    cameraObject->AddComponent<game::DynamicFOV>()->virtualCamera = rig;
+}
+
+void BuildAudio(engine::Engine& engine) {
+    const GameSounds& sounds = Sounds();
+    GameObject* musicObject = engine.CreateGameObject("Music");
+    // Switched on once its tracks are set, so its first frame finds them.
+    musicObject->SetActive(false);
+    auto* music = musicObject->AddComponent<game::MusicManager>();
+    music->menuMusic = sounds.menu;
+    music->calmGameMusic = sounds.calm;
+    music->loseMusic = sounds.lose;
+    musicObject->SetActive(true);
+
+    GameObject* soundObject = engine.CreateGameObject("Sound");
+    auto* source = soundObject->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    soundObject->AddComponent<game::SoundManager>()->_AudioSource = source;
 }
 
 }  // namespace
 
 void BuildDefaultScene(engine::Engine& engine) {
     engine.MakeCurrent();
-    using engine::PrimitiveType;
-    using engine::Vector3;
+    const std::shared_ptr<game::AllCastleFeatures> catalogue = BuildCastleCatalogue();
+    RegisterDataObjects(catalogue);
 
-    Shape(engine, "Ground", PrimitiveType::Plane, {0, 0, 0}, {3, 1, 3}, {0.35f, 0.5f, 0.3f, 1});
-    Shape(engine, kMarkerCubeName, PrimitiveType::Cube, {0, 0.5f, 0}, {1, 1, 1}, {0.9f, 0.1f, 0.1f, 1});
-    Shape(engine, "Sphere", PrimitiveType::Sphere, {-2.5f, 0.6f, 1}, {1.2f, 1.2f, 1.2f}, {0.15f, 0.35f, 0.95f, 1});
-    Shape(engine, "Capsule", PrimitiveType::Capsule, {2.5f, 1, 1}, {1, 1, 1}, {0.95f, 0.85f, 0.15f, 1});
-    Shape(engine, "Cylinder", PrimitiveType::Cylinder, {0, 1, 4}, {1, 1, 1}, {0.85f, 0.85f, 0.85f, 1});
-
-    engine::GameObject* sun = engine.CreateGameObject("Directional Light");
+    GameObject* sun = engine.CreateGameObject("Directional Light");
     sun->transform()->SetRotation(engine::Euler(50, 30, 0));
     sun->AddComponent<engine::Light>();
 
-    engine::GameObject* cameraObject = engine.CreateGameObject(kSceneCameraName);
-    cameraObject->tag = engine::Camera::kMainCameraTag;
-    cameraObject->transform()->SetPosition({0, 5, -9});
-    cameraObject->transform()->LookAt(Vector3(0, 0.5f, 0));
-    cameraObject->AddComponent<engine::Camera>();
+    BuildLandscape(engine);
+    GameObject* spawn = engine.CreateGameObject(kSpawnPointName);
+    spawn->transform()->SetPosition(kSpawn);
+    BuildCamera(engine);
+    BuildAudio(engine);
 
-    auto* canvas = engine.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
-    canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {1920, 1080};
-    engine::GameObject* label = canvas->gameObject()->AddChild(kTitleLabelName);
-    auto* rect = label->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
-    rect->SetPivot({0.5f, 1.f});
-    rect->SetSizeDelta({600, 100});
-    rect->SetAnchoredPosition({0, -40});
-    auto* text = label->AddComponent<engine::Text>();
-    text->text = "Castle";
-    text->fontSize = 64;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = {1, 1, 1, 1};
+    engine.CreateGameObject("Game Cycle")->AddComponent<game::GameCicle>();
+    engine.CreateGameObject("ResourceManager")->AddComponent<game::ResourceManager>();
+    engine.CreateGameObject("Progress")->AddComponent<game::ProgressManager>();
+    engine.CreateGameObject("Level")->AddComponent<game::LevelHandler>();
+    BuildHud(engine);
+
+    auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();
+    manager->allCastleFeatures = catalogue;
+    manager->playerCastlePrefab = PlayerCastleTemplate();
+    manager->spawnPoint = spawn;
+    manager->gameObject()->AddComponent<PlayDebugKeys>();
+    // Last, so the run starts after the music's first frame has chosen the menu track.
+    manager->gameObject()->AddComponent<RunStarter>();
 }
 
 }  // namespace content

@@ -6,14 +6,15 @@ class Engine;
 
 namespace content {
 
-// Name of the camera, the red marker cube and the title label the default scene makes.
+// Name of the camera object (camera, follow rig, its glide and its speed-driven view).
 inline constexpr const char* kSceneCameraName = "Main Camera";
-inline constexpr const char* kMarkerCubeName = "Marker Cube";
-inline constexpr const char* kTitleLabelName = "Title";
+// Name of the point runs start from.
+inline constexpr const char* kSpawnPointName = "Spawn Point";
 
-// Builds what the castle program shows in the given (current) engine. Until the game's scenes
-// exist this is a lit test scene: ground, a red cube at the centre of the view, a few other
-// primitives, a light, the main camera and a "Castle" label.
+// Builds the game scene in the given (current) engine: the data objects the stores load, the
+// landscape, the spawn point, the follow camera, music and sound, the run cycle with the catalogue
+// and the player castle template, the HUD, and the start of a run from the saved loadout on the
+// first frame.
 void BuildDefaultScene(engine::Engine& engine);
 
 }  // namespace content

@@ -1,9 +1,40 @@
 #include "content/GameReport.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/castle/absorb/ResourceAssemblyVisualizer.h"
+#include "game/castle/chassis/ChassisBase.h"
+#include "game/castle/core/PlayerCastle.h"
+#include "game/castle/entity/BasicEntity.h"
+#include "game/core/CurrencyCost.h"
+#include "game/core/progression/ProgressManager.h"
+#include "game/core/progression/UpgradeManagerSO.h"
+#include "game/core/resource/ResourceManager.h"
+#include "game/core/sound/MusicManager.h"
+#include "game/ui/new/UI_Manager.h"
+#include "game/ui/panel/UI_Lose_Panel.h"
 
 namespace content {
+
+namespace {
+
+nlohmann::json Money(const game::CurrencyCost& cost) {
+    return {{"gold", cost.gold}, {"rubies", cost.rubies}, {"diamonds", cost.diamonds}};
+}
+
+const char* MusicName(game::MusicManager::MusicState state) {
+    switch (state) {
+        case game::MusicManager::MusicState::Menu: return "menu";
+        case game::MusicManager::MusicState::Calm: return "calm";
+        case game::MusicManager::MusicState::Lose: return "lose";
+        case game::MusicManager::MusicState::None: break;
+    }
+    return "none";
+}
+
+}  // namespace
 
 nlohmann::json GameReport(engine::Engine& engine) {
     engine.MakeCurrent();
@@ -12,6 +43,39 @@ nlohmann::json GameReport(engine::Engine& engine) {
     for (engine::GameObject* go : engine.scene().Objects()) objects += go->IsAlive() && go->activeInHierarchy();
     game["activeObjects"] = objects;
     game["hasMainCamera"] = engine::Camera::main() != nullptr;
+
+    if (const game::PlayerCastle* castle = game::PlayerCastle::Instance) {
+        const game::ChassisBase* chassis = castle->CurrentChassis();
+        // The chassis is what moves; the castle's root stays where the run started.
+        const engine::Vector3 at = chassis ? chassis->transform()->position() : castle->transform()->position();
+        nlohmann::json c;
+        c["position"] = {at.x, at.y, at.z};
+        c["health"] = {{"current", castle->Health().CurrentHealth()}, {"max", castle->Health().MaxHealth()}};
+        c["dead"] = castle->IsDead();
+        c["castleLevel"] = castle->CastleLevel();
+        c["chassis"] = chassis ? chassis->gameObject()->name : "";
+        c["speed"] = chassis ? chassis->Speed() : 0.0f;
+        game["castle"] = c;
+    }
+    game["playerDead"] = game::BasicEntity::PlayerIsDead();
+    if (const auto* wallet = engine.FindObjectOfType<game::ResourceManager>())
+        game["wallet"] = Money(wallet->GetCurrentResources());
+    if (const game::ResourceAssemblyVisualizer* tank = game::ResourceAssemblyVisualizer::Instance) {
+        nlohmann::json t = Money(tank->AvailableCurrency());
+        t["load"] = tank->TankCapacity;
+        if (game::UpgradeManagerSO* store = game::UpgradeManagerSO::Instance()) t["capacity"] = store->GetTank();
+        game["tank"] = t;
+    }
+    if (const game::ProgressManager* progress = game::ProgressManager::Instance) {
+        const game::ProgressData& data = progress->CurrentProgress();
+        game["level"] = {{"level", data.level}, {"amount", data.currentAmount}, {"next", data.nextLevelRequirement}};
+    }
+    if (const game::MusicManager* music = game::MusicManager::Instance) game["music"] = MusicName(music->currentState);
+
+    nlohmann::json screens = nlohmann::json::array();
+    const game::UI_Lose_Panel* lose = game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
+    if (lose && lose->gameObject()->activeInHierarchy()) screens.push_back("lose");
+    game["openScreens"] = screens;
     return game;
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Types.h"
+
+namespace game {
+class ChassisData;
+}  // namespace game
+
+namespace content {
+
+// Name of the player castle template.
+inline constexpr const char* kPlayerCastleTemplateName = "Player Castle";
+
+// What tells the wheeled chassis lines and their levels apart.
+struct WheelsLook {
+    // Template name before the level.
+    std::string name;
+    // Colour of the chassis frame.
+    engine::Color frame;
+    // Colour of the wheels.
+    engine::Color wheels;
+    // Speed added while boosting.
+    float boostPower = 5.0f;
+    // Torque factor of steering.
+    float turnSpeed = 0.05f;
+    // Boost stamina in seconds.
+    float maxBoostTime = 3.0f;
+};
+
+// One level of a wheeled chassis: the frame rides on a hidden drive sphere, four wheels turn with
+// it, the castle body sits on its body point. The record is named weakly (it owns its templates).
+engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level, const std::weak_ptr<game::ChassisData>& record);
+// The player's castle body of a castle level: a keep with corner towers, larger and brighter per
+// level; its mounts, stamina point and camera distance.
+engine::Prefab PlayerCastleBodyTemplate(int level);
+// The player castle: the castle itself, its steering input and its carried tank.
+engine::Prefab PlayerCastleTemplate();
+
+}  // namespace content

@@ -1,0 +1,159 @@
+#include "content/Hud.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/control/JoysticInput.h"
+#include "game/core/gamecore/GameManager.h"
+#include "game/ui/new/AbilityButton.h"
+#include "game/ui/new/UI_Manager.h"
+#include "game/ui/panel/UI_Lose_Panel.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// A child rectangle anchored at one point of its parent.
+engine::RectTransform* Place(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 size,
+                             Vector2 position) {
+    GameObject* go = parent->AddChild(name);
+    engine::RectTransform* rect = engine::RectTransform::Of(go);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::RectTransform* Fill(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
+    GameObject* go = parent->AddChild(name);
+    engine::RectTransform* rect = engine::RectTransform::Of(go);
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetOffsetMin(Vector2(0.0f));
+    rect->SetOffsetMax(Vector2(0.0f));
+    return rect;
+}
+
+engine::Image* Paint(engine::RectTransform* rect, const engine::Color& color) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, engine::TextAnchor alignment,
+                    const engine::Color& color = {1, 1, 1, 1}) {
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = alignment;
+    label->color = color;
+    return label;
+}
+
+// A bar whose fill the HUD registry drives: a dark back, a coloured fill and an optional read-out.
+game::AbilityButton* Bar(GameObject* canvas, const std::string& name, Vector2 position, const engine::Color& color,
+                         bool withText) {
+    engine::RectTransform* back = Place(canvas, name, {1, 1}, {1, 1}, {420, 44}, position);
+    Paint(back, {0.08f, 0.08f, 0.1f, 0.75f});
+    auto* bar = back->gameObject()->AddComponent<game::AbilityButton>();
+    engine::Image* fill = Paint(Fill(back->gameObject(), "Fill", {0, 0}, {1, 1}), color);
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    bar->filled = fill;
+    if (withText) {
+        bar->text = Label(Fill(back->gameObject(), "Value", {0, 0}, {1, 1}), "", 30, engine::TextAnchor::MiddleCenter);
+        bar->text->raycastTarget = false;
+    }
+    return bar;
+}
+
+void Joystick(GameObject* canvas) {
+    // Built switched off so the designer values are in place when the joystick wakes up.
+    engine::RectTransform* area = Fill(canvas, "Joystick", {0, 0}, {0.5f, 0.75f});
+    GameObject* areaObject = area->gameObject();
+    areaObject->SetActive(false);
+    Paint(area, {1, 1, 1, 0});
+
+    engine::RectTransform* content = Place(areaObject, "Content", {0, 0}, {0.5f, 0.5f}, {240, 240}, {260, 260});
+    engine::RectTransform* zone = Place(content->gameObject(), "Boost Zone", {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 330}, {0, 0});
+    engine::Image* boostZone = Paint(zone, {1.0f, 0.85f, 0.2f, 0.12f});
+    engine::Image* base = Paint(Place(content->gameObject(), "Base", {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 240}, {0, 0}),
+                                {0.1f, 0.1f, 0.12f, 0.35f});
+    engine::Image* boost = Paint(Place(content->gameObject(), "Boost", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 260}, {0, 0}),
+                                 {1.0f, 0.5f, 0.1f, 0.3f});
+    engine::Image* stick = Paint(Place(content->gameObject(), "Stick", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0}),
+                                 {1, 1, 1, 0.6f});
+    for (engine::Image* image : {boostZone, base, boost, stick}) image->raycastTarget = false;
+    boostZone->SetEnabled(false);
+    boost->SetEnabled(false);
+
+    auto* joystick = areaObject->AddComponent<game::JoysticInput>();
+    joystick->image = base;
+    joystick->stickImage = stick;
+    joystick->boostImage = boost;
+    joystick->boostZone = boostZone;
+    joystick->content = content;
+    joystick->useBoost = true;
+    joystick->boostRadius = 150.0f;
+    areaObject->SetActive(true);
+}
+
+void LosePanel(GameObject* canvas, game::UI_Manager* registry) {
+    engine::RectTransform* panelRect = Fill(canvas, kLosePanelName, {0, 0}, {1, 1});
+    GameObject* panelObject = panelRect->gameObject();
+    auto* panel = panelObject->AddComponent<game::UI_Lose_Panel>();
+    panel->_bg = Paint(panelRect, {0.05f, 0.03f, 0.05f, 0.95f});
+
+    GameObject* all = Fill(panelObject, "Content", {0, 0}, {1, 1})->gameObject();
+    Label(Place(all, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 160}, {0, 140}), "The castle has fallen", 96,
+          engine::TextAnchor::MiddleCenter, {0.95f, 0.3f, 0.25f, 1});
+    engine::RectTransform* buttonRect = Place(all, "Restart", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, -80});
+    Paint(buttonRect, {0.85f, 0.7f, 0.25f, 1});
+    auto* button = buttonRect->gameObject()->AddComponent<engine::Button>();
+    button->onClick.AddListener([] {
+        if (game::GameManager::Instance) game::GameManager::Instance->Restart();
+    });
+    Label(Fill(buttonRect->gameObject(), "Label", {0, 0}, {1, 1}), "Restart (Enter)", 48, engine::TextAnchor::MiddleCenter,
+          {0.1f, 0.08f, 0.05f, 1})
+        ->raycastTarget = false;
+    panel->_all = all;
+    panel->_triggerZone = buttonRect->gameObject();
+    panelObject->SetActive(false);
+    registry->_ui_Lose_Panel = panel;
+}
+
+}  // namespace
+
+void BuildHud(engine::Engine& engine) {
+    GameObject* canvasObject = engine.CreateGameObject("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1920, 1080};
+
+    Label(Place(canvasObject, kTitleLabelName, {0.5f, 1}, {0.5f, 1}, {600, 100}, {0, -40}), "Castle", 64,
+          engine::TextAnchor::MiddleCenter)
+        ->raycastTarget = false;
+    Label(Place(canvasObject, "Keys", {1, 0}, {1, 0}, {1100, 60}, {-30, 20}),
+          "W A S D drive   Shift boost   drag: joystick   K damage   Enter restart", 28, engine::TextAnchor::LowerRight,
+          {1, 1, 1, 0.8f})
+        ->raycastTarget = false;
+
+    auto* registry = canvasObject->AddComponent<game::UI_Manager>();
+    registry->filledHealth = Bar(canvasObject, "Health", {-30, -30}, {0.85f, 0.15f, 0.15f, 1}, true);
+    registry->filledBoost = Bar(canvasObject, "Boost Stamina", {-30, -84}, {0.95f, 0.75f, 0.2f, 1}, false);
+
+    Joystick(canvasObject);
+    LosePanel(canvasObject, registry);
+}
+
+}  // namespace content

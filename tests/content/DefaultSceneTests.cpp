@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/CastleCatalogue.h"
+#include "content/DefaultScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowRig.h"
+#include "engine/testing/World.h"
+#include "game/castle/chassis/ChassisBase.h"
+#include "game/castle/chassis/ChassisData.h"
+#include "game/castle/chassis/WheelsChassis.h"
+#include "game/castle/core/CastleBodyBase.h"
+#include "game/castle/core/CastleBodyDate.h"
+#include "game/castle/core/PlayerCastle.h"
+#include "game/castle/entity/BasicEntity.h"
+#include "game/core/AllCastleFeatures.h"
+#include "game/core/ConfigurateCastle.h"
+#include "game/core/camera/MainCamera.h"
+#include "game/core/gamecore/GameManager.h"
+#include "game/core/progression/PlayerConfigurationSO.h"
+#include "game/core/sound/MusicManager.h"
+#include "game/ui/new/UI_Manager.h"
+#include "game/ui/panel/UI_Lose_Panel.h"
+
+namespace {
+
+using engine::KeyCode;
+using engine::Vector3;
+using game::PlayerCastle;
+
+// The captured lines of one level, for failure messages.
+std::string Lines(engine::LogType type = engine::LogType::Error) {
+    std::string out;
+    for (const engine::LogEntry& e : engine::Debug::Captured())
+        if (e.type == type) out += e.message + "\n";
+    return out;
+}
+
+// The default game in a test world, with keys pressed and released between frames.
+struct Game {
+    engine::testing::World world;
+
+    Game() {
+        input().SetScreenSize(1280, 720);
+        content::BuildDefaultScene(world.engine());
+    }
+    engine::InputSystem& input() { return *world.engine().GetSystem<engine::InputSystem>(); }
+    void Hold(KeyCode key, float seconds) {
+        input().QueueKey(key, true);
+        world.Seconds(seconds);
+        input().QueueKey(key, false);
+        world.Frame();
+    }
+    void Press(KeyCode key) {
+        input().QueueKey(key, true);
+        world.Frame();
+        input().QueueKey(key, false);
+        world.Frame();
+    }
+    PlayerCastle* castle() const { return PlayerCastle::Instance; }
+    game::ChassisBase* chassis() const { return castle() ? castle()->CurrentChassis() : nullptr; }
+    Vector3 at() const { return chassis()->transform()->position(); }
+    float Yaw() const {
+        const Vector3 f = chassis()->transform()->forward();
+        return std::atan2(f.x, f.z) * 180.0f / 3.14159265f;
+    }
+    game::UI_Lose_Panel* losePanel() const { return game::UI_Manager::Instance->UI_Lose_Panel(); }
+};
+
+TEST(DefaultCatalogue, HasOneBodyLineOfFourLevelsAndTwoWheeledChassisLines) {
+    engine::testing::World world;
+    const auto catalogue = content::BuildCastleCatalogue();
+    ASSERT_TRUE(catalogue->body_AllData);
+    EXPECT_EQ(catalogue->body_AllData->Bodys_Level.size(), 4u);
+    EXPECT_GT(catalogue->body_AllData->lives.min, 0.0f);
+    EXPECT_GT(catalogue->body_AllData->speed.min, 0.0f);
+    ASSERT_GE(catalogue->chassis_AllData.size(), 2u);
+    for (const auto& chassis : catalogue->chassis_AllData) {
+        SCOPED_TRACE(chassis->nameData);
+        EXPECT_EQ(chassis->chassisType, game::ChassisType::Wheels);
+        ASSERT_EQ(chassis->Chassis_Level.size(), 4u);
+        for (const engine::Prefab& level : chassis->Chassis_Level) {
+            const auto* wheels = level.PrototypeComponent<game::WheelsChassis>();
+            ASSERT_NE(wheels, nullptr) << level.name();
+            EXPECT_EQ(wheels->Date(), chassis);
+            EXPECT_TRUE(wheels->rb_Dop);
+            EXPECT_TRUE(wheels->BasicEntity());
+            EXPECT_TRUE(wheels->PointCastleBody());
+        }
+    }
+}
+
+TEST(DefaultScene, BuildsAndStartsARunFromTheSavedLoadoutOnTheFirstFrame) {
+    Game g;
+    ASSERT_NE(game::GameManager::Instance, nullptr);
+    EXPECT_EQ(g.castle(), nullptr);
+    g.world.Frames(3);
+    ASSERT_NE(g.castle(), nullptr);
+    EXPECT_EQ(g.castle()->gameObject()->name, "PlayerCastle");
+    ASSERT_NE(g.chassis(), nullptr);
+    EXPECT_EQ(g.castle()->configurateCastle->chassisData,
+              game::GameManager::Instance->allCastleFeatures->chassis_AllData[size_t(
+                  game::PlayerConfigurationSO::Instance()->SelectedChassisIndex())]);
+    EXPECT_NE(g.castle()->castleBody.Get(), nullptr);
+    EXPECT_GT(g.castle()->Health().MaxHealth(), 0.0f);
+    EXPECT_NEAR(g.at().x, 0.0f, 0.05f);
+    EXPECT_NEAR(g.at().z, 0.0f, 0.05f);
+    EXPECT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(game::MusicManager::Instance->currentState, game::MusicManager::MusicState::Calm);
+    g.world.Seconds(2.0f);
+    // The castle stands on the ground and the camera glided onto its body point.
+    EXPECT_NEAR(g.at().y, 1.0f, 0.1f);
+    EXPECT_EQ(game::MainCamera::Instance->VirtualCamera()->Follow.Get(), g.chassis()->PointCastleBody());
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+    EXPECT_EQ(g.world.WarningCount(), 0) << Lines(engine::LogType::Warning);
+}
+
+TEST(DefaultScene, KeysDriveSteerAndBoostTheCastleAndTheCameraFollowsWithAWiderView) {
+    Game g;
+    g.world.Seconds(0.5f);
+    const Vector3 start = g.at();
+    g.Hold(KeyCode::W, 2.0f);
+    const Vector3 driven = g.at();
+    EXPECT_GT(driven.z - start.z, 8.0f);
+    EXPECT_NEAR(driven.x, start.x, 0.5f);
+
+    // The camera sits behind the castle and has widened its view with the speed.
+    const engine::FollowRig* rig = game::MainCamera::Instance->VirtualCamera();
+    EXPECT_GT(rig->fieldOfView, 57.0f);
+    EXPECT_LT(engine::Camera::main()->transform()->position().z, driven.z - 5.0f);
+
+    const float heading = g.Yaw();
+    g.input().QueueKey(KeyCode::W, true);
+    g.Hold(KeyCode::D, 0.8f);
+    EXPECT_GT(g.Yaw() - heading, 10.0f);
+    const float right = g.Yaw();
+    g.Hold(KeyCode::A, 1.2f);
+    EXPECT_LT(g.Yaw(), right - 10.0f);
+    g.input().QueueKey(KeyCode::W, false);
+    g.world.Frame();
+
+    // Shift asks the chassis for its boost: the speed rises by the boost power.
+    const float cruising = g.chassis()->Speed();
+    g.input().QueueKey(KeyCode::LeftShift, true);
+    g.world.Frame();
+    EXPECT_GT(g.chassis()->Speed(), cruising);
+    g.input().QueueKey(KeyCode::LeftShift, false);
+    g.world.Frame();
+    EXPECT_EQ(g.chassis()->Speed(), cruising);
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
+TEST(DefaultScene, TheMouseJoystickDrivesTheCastle) {
+    Game g;
+    g.world.Seconds(0.5f);
+    const Vector3 start = g.at();
+    // Press on the left of the screen and pull straight up.
+    engine::PointerEvent e;
+    e.id = -1;
+    e.position = {300, 200};
+    e.phase = engine::PointerPhase::Down;
+    g.input().QueuePointer(e);
+    g.world.Frame();
+    for (int i = 1; i <= 6; ++i) {
+        e.phase = engine::PointerPhase::Move;
+        e.position = {300, 200.0f + 12.0f * float(i)};
+        g.input().QueuePointer(e);
+        g.world.Frame();
+    }
+    g.world.Seconds(2.0f);
+    e.phase = engine::PointerPhase::Up;
+    g.input().QueuePointer(e);
+    g.world.Frame();
+    EXPECT_GT(g.at().z - start.z, 4.0f);
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
+TEST(DefaultScene, TheDamageKeyKillsTheCastleAndTheRestartKeyRevivesItAtTheSpawnPoint) {
+    Game g;
+    g.world.Seconds(0.5f);
+    g.Hold(KeyCode::W, 1.5f);
+    ASSERT_GT(g.at().z, 4.0f);
+    const float lives = g.castle()->Health().MaxHealth();
+    g.Press(KeyCode::K);
+    EXPECT_LT(g.castle()->Health().CurrentHealth(), lives);
+    for (int i = 0; i < 10 && !g.castle()->IsDead(); ++i) g.Press(KeyCode::K);
+    ASSERT_TRUE(g.castle()->IsDead());
+    EXPECT_TRUE(game::BasicEntity::PlayerIsDead());
+    EXPECT_TRUE(g.losePanel()->gameObject()->activeSelf());
+    EXPECT_EQ(game::MusicManager::Instance->currentState, game::MusicManager::MusicState::Lose);
+    g.world.Seconds(1.0f);
+
+    g.Press(KeyCode::Return);
+    g.world.Frames(4);
+    EXPECT_FALSE(g.castle()->IsDead());
+    EXPECT_FALSE(game::BasicEntity::PlayerIsDead());
+    EXPECT_FALSE(g.losePanel()->gameObject()->activeSelf());
+    EXPECT_EQ(g.castle()->Health().CurrentHealth(), g.castle()->Health().MaxHealth());
+    EXPECT_TRUE(g.chassis()->gameObject()->activeInHierarchy());
+    EXPECT_NEAR(g.at().x, 0.0f, 0.1f);
+    EXPECT_NEAR(g.at().z, 0.0f, 0.1f);
+    EXPECT_EQ(game::MusicManager::Instance->currentState, game::MusicManager::MusicState::Calm);
+
+    // The revived castle drives again.
+    g.Hold(KeyCode::W, 1.5f);
+    EXPECT_GT(g.at().z, 4.0f);
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
+}  // namespace

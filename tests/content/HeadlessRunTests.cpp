@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+// Only a build with the castle program can run it.
+#ifdef CASTLE_EXE
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/TempDirectory.h"
+
+namespace {
+
+using enginetests::ReadFile;
+using enginetests::TempDirectory;
+
+// Runs `castle run --headless` for some seconds with a timeline; the report, or null on failure.
+nlohmann::json RunWith(const std::string& timeline, double seconds, const TempDirectory& dir) {
+    dir.Write("timeline.txt", timeline);
+    const std::string command = "cd '" + dir.Path().string() + "' && SDL_AUDIODRIVER=dummy '" + std::string(CASTLE_EXE) +
+                                "' run --headless --seconds " + std::to_string(seconds) +
+                                " --input timeline.txt --data-dir prefs --seed 3 --report r.json > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "castle failed: " << ReadFile(dir / "err.txt");
+        return nullptr;
+    }
+    return nlohmann::json::parse(ReadFile(dir / "r.json"));
+}
+
+TEST(HeadlessRun, AScriptedThrottleDrivesTheCastleForwardWithoutErrors) {
+    TempDirectory dir;
+    const auto report = RunWith("0.5 key W down\n3.5 key W up\n", 4.0, dir);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["errors"], 0) << report.dump(2);
+    EXPECT_EQ(report["warnings"], 0) << report.dump(2);
+    const auto& castle = report["game"]["castle"];
+    ASSERT_TRUE(castle.is_object()) << report.dump(2);
+    EXPECT_GT(castle["position"][2].get<double>(), 10.0);
+    EXPECT_NEAR(castle["position"][0].get<double>(), 0.0, 1.0);
+    EXPECT_FALSE(castle["dead"].get<bool>());
+    EXPECT_EQ(castle["castleLevel"], 0);
+    EXPECT_EQ(castle["health"]["current"], castle["health"]["max"]);
+    EXPECT_TRUE(report["game"]["wallet"].is_object());
+    EXPECT_TRUE(report["game"]["tank"].is_object());
+    EXPECT_EQ(report["game"]["music"], "calm");
+    EXPECT_TRUE(report["game"]["openScreens"].empty());
+}
+
+TEST(HeadlessRun, WithoutInputTheCastleStaysAtTheSpawnPoint) {
+    TempDirectory dir;
+    const auto report = RunWith("", 2.0, dir);
+    ASSERT_TRUE(report.is_object());
+    const auto& at = report["game"]["castle"]["position"];
+    EXPECT_NEAR(at[0].get<double>(), 0.0, 0.05);
+    EXPECT_NEAR(at[2].get<double>(), 0.0, 0.05);
+}
+
+TEST(HeadlessRun, TheDamageKeyEndsTheRunOnTheLosePanelAndTheRestartKeyBringsTheCastleBack) {
+    std::string presses;
+    for (int i = 0; i < 6; ++i) {
+        const double t = 0.5 + 0.2 * i;
+        presses += std::to_string(t) + " key K down\n" + std::to_string(t + 0.1) + " key K up\n";
+    }
+    {
+        TempDirectory dir;
+        const auto report = RunWith(presses, 3.0, dir);
+        ASSERT_TRUE(report.is_object());
+        EXPECT_EQ(report["errors"], 0) << report.dump(2);
+        EXPECT_TRUE(report["game"]["castle"]["dead"].get<bool>());
+        EXPECT_TRUE(report["game"]["playerDead"].get<bool>());
+        EXPECT_EQ(report["game"]["openScreens"], nlohmann::json::array({"lose"}));
+        EXPECT_EQ(report["game"]["music"], "lose");
+    }
+    {
+        TempDirectory dir;
+        const auto report = RunWith(presses + "3.0 key Return down\n3.1 key Return up\n", 4.0, dir);
+        ASSERT_TRUE(report.is_object());
+        EXPECT_EQ(report["errors"], 0) << report.dump(2);
+        EXPECT_FALSE(report["game"]["castle"]["dead"].get<bool>());
+        EXPECT_FALSE(report["game"]["playerDead"].get<bool>());
+        EXPECT_TRUE(report["game"]["openScreens"].empty());
+        EXPECT_EQ(report["game"]["castle"]["health"]["current"], report["game"]["castle"]["health"]["max"]);
+    }
+}
+
+}  // namespace
+
+#endif
