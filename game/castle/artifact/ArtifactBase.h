@@ -23,6 +23,7 @@ public:
 
     virtual ~ArtifactBase() = 0;
 
+    // Its catalogue record, read-only.
     const std::shared_ptr<game::ArtifactData>& ArtifactData() const { return artifactData; }
 
     // Withdraws the bonus; nothing in the base.

@@ -14,6 +14,7 @@ public:
 
     ~CaptainDataBase() override = 0;
 
+    // The captain template, read-only.
     const engine::Prefab& CaptainBase() const { return captainBase; }
 
     // What the captain does, for the screens.
