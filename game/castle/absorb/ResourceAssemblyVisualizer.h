@@ -51,6 +51,7 @@ public:
     // so a huge payment cannot flood the scene.
     static constexpr int kMaxPieceObjects = 100;
 
+    // Carried money.
     const CurrencyCost& AvailableCurrency() const { return availableCurrency; }
     // The tank's size: the tank upgrade value (0 while the upgrade store is not ready).
     static float Capacity();
