@@ -82,7 +82,7 @@ void ResourceCollectionArea::ShowGoal(ResourceType type) {
 void ResourceCollectionArea::Animation() {
     PlayerCastle* player = PlayerCastle::Instance;
     if (!resourceAssemblyVisualizer) {
-        ResourceAssemblyVisualizer* found = player ? player->GetComponent<ResourceAssemblyVisualizer>() : nullptr;
+        ResourceAssemblyVisualizer* found = player ? player->GetComponentInChildren<ResourceAssemblyVisualizer>() : nullptr;
         resourceAssemblyVisualizer = found ? found : ResourceAssemblyVisualizer::Instance;
     }
     if (isAnimation || ResourcesNeeded.gold <= 0) return;
