@@ -12,7 +12,7 @@
 namespace game {
 
 float Broadside::StaggerDelay(int index) {
-    // Pairs of cannons fire together, 0.05 s apart, the first alone and the eighth on as one group.
+    // The first cannon alone, then pairs 0.05 s apart; the eighth and any after it join the last step.
     if (index <= 0) return 0.0f;
     return 0.05f * static_cast<float>(std::min((index + 1) / 2, 4));
 }

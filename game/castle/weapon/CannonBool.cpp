@@ -51,7 +51,11 @@ void CannonBool::ShotNotTarget(engine::Transform* start, const engine::Vector3& 
     damage = shotDamage;
     transform()->SetPosition(target);
     engine::Transform* ball = cannonBool.Get();
-    if (!ball) return;
+    if (!ball) {
+        // Nothing to fly: straight back to the pool rather than standing in the scene for good.
+        gameObject()->SetActive(false);
+        return;
+    }
     if (start) ball->SetPosition(start->position());
 
     engine::GameObject* owner = gameObject();

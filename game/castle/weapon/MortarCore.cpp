@@ -132,7 +132,9 @@ void MortarCore::SetMarkerScale(float scale) {
 }
 
 void MortarCore::Init() {
+    // The explosions too: one left showing by the template would hang over every later shot.
     for (const auto& core : core_LV) Show(&core, false);
+    for (const auto& effect : vfxExplosion_Lv) Show(&effect, false);
     propertyBlock.SetFloat("_Scale", 1.0f);
     propertyBlock.SetColor("_InnerColor", _OuterColor);
     propertyBlock.SetColor("_OuterColor", _OuterColor);
