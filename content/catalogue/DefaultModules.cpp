@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/catalogue/WeaponModules.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -93,25 +94,24 @@ void AddDefaultModules(game::AllCastleFeatures& catalogue) {
     using game::TypeModule;
     const Line crew{"Помощники", "Команда замка", Location::Crew, TypeModule::Crew, TypeDamage::NoneSet,
                     false, true, {0.9f, 0.8f, 0.3f, 1.0f}};
-    const Line side{"Огненный маг", "Маг на боковой площадке", Location::Side, TypeModule::Module,
-                    TypeDamage::FireMagic, true, false, {0.95f, 0.35f, 0.1f, 1.0f}};
-    const Line top{"Ускоритель", "Ускоритель на крыше", Location::Top, TypeModule::Module, TypeDamage::NoneSet,
-                   false, false, {0.3f, 0.6f, 0.95f, 1.0f}};
     const Line front{"Огненный маг", "Маг на носу замка", Location::Front, TypeModule::Module,
                      TypeDamage::FireMagic, true, false, {0.95f, 0.2f, 0.2f, 1.0f}};
     const Line back{"Ускоритель", "Ускоритель на корме", Location::Back, TypeModule::Module, TypeDamage::NoneSet,
                     false, false, {0.4f, 0.9f, 0.5f, 1.0f}};
 
     catalogue.crew_AllData.push_back(MakeRecord(crew));
-    const auto sideRecord = MakeRecord(side);
-    const auto topRecord = MakeRecord(top);
+    const auto sideRecord = SideCannonsRecord();
+    const auto topRecord = TopLaserRecord();
+    const auto mortarRecord = TopMortarRecord();
     const auto frontRecord = MakeRecord(front);
     const auto backRecord = MakeRecord(back);
     catalogue.module_All_Side.push_back(sideRecord);
     catalogue.module_All_Top.push_back(topRecord);
+    catalogue.module_All_Top.push_back(mortarRecord);
     catalogue.module_All_Front.push_back(frontRecord);
     catalogue.module_All_Back.push_back(backRecord);
-    for (const auto& record : {sideRecord, topRecord, frontRecord, backRecord}) catalogue.module_AllData.push_back(record);
+    for (const auto& record : {sideRecord, topRecord, mortarRecord, frontRecord, backRecord})
+        catalogue.module_AllData.push_back(record);
 }
 
 }  // namespace content

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "content/catalogue/DefaultModules.h"
+#include "content/catalogue/WeaponModules.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/castle/entity/BasicEntity.h"
 #include "game/castle/modules/ModuleBase.h"
 #include "game/castle/modules/ModuleData.h"
 #include "game/core/AllCastleFeatures.h"
@@ -36,8 +39,8 @@ TEST(DefaultModules, EveryMountHasARecordWithATemplatePerLevel) {
     game::AllCastleFeatures catalogue;
     content::AddDefaultModules(catalogue);
     const std::vector<Listed> all = Everything(catalogue);
-    ASSERT_EQ(all.size(), 5u);
-    EXPECT_EQ(catalogue.module_AllData.size(), 4u);
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(catalogue.module_AllData.size(), 5u);
     for (const Listed& item : all) {
         SCOPED_TRACE(item.list);
         ASSERT_TRUE(item.record);
@@ -56,13 +59,19 @@ TEST(DefaultModules, EveryMountHasARecordWithATemplatePerLevel) {
     }
 }
 
-// Fitted from a fresh record, each default module acts at once and again after its starting cooldown.
+// Fitted from a fresh record beside an enemy (the mortar acts only at one), each default module acts
+// at once and again after its starting cooldown.
 TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
     game::AllCastleFeatures catalogue;
     content::AddDefaultModules(catalogue);
     for (const Listed& item : Everything(catalogue)) {
         SCOPED_TRACE(item.list);
         moduletest::ModuleWorld w;
+        engine::GameObject* enemy = w.world.Create("Enemy");
+        enemy->SetLayer(content::kWeaponEnemyLayer);
+        enemy->transform()->SetPosition({3, 0, 0});
+        enemy->AddComponent<game::BasicEntity>()->lives = 1e6f;
+        enemy->AddComponent<engine::SphereCollider>();
         auto* module = engine::Instantiate<game::ModuleBase>(item.record->Module_Level()[1], w.castle->transform());
         ASSERT_NE(module, nullptr);
         auto record = std::make_shared<game::UpgradeData_Module>(*item.record, 0);

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+namespace game {
+class ModuleData;
+class ObjectPoolManager;
+}  // namespace game
+
+namespace content {
+
+// Layer the weapons take for the ground their rays look for: the landscape's.
+inline constexpr int kWeaponFloorLayer = 0;
+// Layer of what the weapons aim at and hurt.
+inline constexpr int kWeaponEnemyLayer = 8;
+
+// The side cannons record: a template per castle level, more cannons a side at higher levels.
+std::shared_ptr<game::ModuleData> SideCannonsRecord();
+// The top laser record: a row of four turrets; the charges switch on as many beams.
+std::shared_ptr<game::ModuleData> TopLaserRecord();
+// The top mortar record: one barrel, its shells and ability circle.
+std::shared_ptr<game::ModuleData> TopMortarRecord();
+
+// Adds the pools of the cannonballs, mortar shells and ability circles to a pool manager; call it
+// while the manager's object is still switched off (its pools are built when it wakes).
+void AddWeaponPools(game::ObjectPoolManager& pools);
+
+}  // namespace content
