@@ -1,0 +1,355 @@
+#include "content/catalogue/CrewModules.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/catalogue/DefaultModules.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/QuaternionMath.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/castle/modules/BackMineModule.h"
+#include "game/castle/modules/CrewArchers.h"
+#include "game/castle/modules/CrewCarpenters.h"
+#include "game/castle/modules/CrewMarchants.h"
+#include "game/castle/modules/DetectZone.h"
+#include "game/castle/modules/FrontRam.h"
+#include "game/castle/modules/ModuleData.h"
+#include "game/castle/modules/VFX_Impact.h"
+#include "game/castle/weapon/Arrow.h"
+#include "game/castle/weapon/Mine.h"
+#include "game/core/pool/ObjectPoolManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+// The landscape's layer, which the rays take for ground, and the layer of what the weapons hurt.
+constexpr int kFloorMask = 1 << 0;
+constexpr int kEnemyMask = 1 << 8;
+constexpr std::array<float, 4> kMineRadius{2.0f, 2.5f, 3.0f, 3.5f};
+
+const Color kIron{0.22f, 0.22f, 0.25f, 1.0f};
+const Color kWood{0.5f, 0.33f, 0.16f, 1.0f};
+const Color kCloth{0.2f, 0.45f, 0.25f, 1.0f};
+const Color kGold{0.95f, 0.8f, 0.2f, 1.0f};
+const Color kFire{1.0f, 0.5f, 0.1f, 0.7f};
+const Color kMarker{1.0f, 0.2f, 0.15f, 0.6f};
+
+std::shared_ptr<engine::Material> Glow(const std::string& name, const Color& color) {
+    auto material = engine::Material::Create(name, color, engine::Material::kUnlit);
+    if (color.a < 1.0f) material->renderQueue = 3000;
+    return material;
+}
+
+GameObject* Part(GameObject& parent, const std::string& name, PrimitiveType type, const Vector3& at,
+                 const Vector3& scale, std::shared_ptr<engine::Material> material) {
+    GameObject* go = parent.AddChild(name);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(scale);
+    go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(type), std::move(material));
+    return go;
+}
+
+GameObject* Part(GameObject& parent, const std::string& name, PrimitiveType type, const Vector3& at,
+                 const Vector3& scale, const Color& color) {
+    return Part(parent, name, type, at, scale, engine::Material::Create(name, color));
+}
+
+GameObject* Empty(GameObject& parent, const std::string& name, const Vector3& at) {
+    GameObject* go = parent.AddChild(name);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+struct Sounds {
+    std::shared_ptr<engine::AudioClip> ramHit = engine::AudioClip::NoiseBurst("Ram Hit", 0.3f, 0.55f);
+    std::shared_ptr<engine::AudioClip> ramOut = engine::AudioClip::Chirp("Ram Out", 180.0f, 320.0f, 0.2f, 0.3f);
+    std::shared_ptr<engine::AudioClip> mines = engine::AudioClip::Chirp("Mines Out", 500.0f, 250.0f, 0.2f, 0.3f);
+    std::shared_ptr<engine::AudioClip> bow = engine::AudioClip::Chirp("Bow", 1200.0f, 700.0f, 0.08f, 0.2f);
+};
+
+const Sounds& CrewSounds() {
+    static const Sounds sounds;
+    return sounds;
+}
+
+using Builder = std::function<game::ModuleBase*(GameObject& root, GameObject& model, int level)>;
+
+struct Line {
+    const char* name;
+    const char* description;
+    const char* kind;
+    game::Location location;
+    game::TypeDamage typeDamage;
+    const char* nameDamage;
+    const char* infoDamage;
+    const char* infoCharges;
+    const char* infoCooldown;
+};
+
+std::shared_ptr<game::ModuleData> MakeRecord(const Line& line, Builder build) {
+    auto record = std::make_shared<game::ModuleData>();
+    record->nameData = line.name;
+    record->description = line.description;
+    record->location = line.location;
+    const game::TypeModule typeModule =
+        line.location == game::Location::Crew ? game::TypeModule::Crew : game::TypeModule::Module;
+    record->typeModule = typeModule;
+    record->cost = game::CurrencyCost{250, 0, 0};
+    record->nameDamage = line.nameDamage;
+    record->infoDamage = line.infoDamage;
+    record->nameCharges = "Заряды";
+    record->infoCharges = line.infoCharges;
+    record->nameCooldown = "Перезарядка";
+    record->infoCooldown = line.infoCooldown;
+    const std::weak_ptr<game::ModuleData> weak = record;
+    for (int level = 0; level < kModuleLevels; ++level) {
+        record->module_Level.emplace_back(engine::Format("{0}_{1}", line.kind, level),
+                                          [weak, build, line, typeModule, level](GameObject& root) {
+                                              GameObject* model = root.AddChild("Model");
+                                              game::ModuleBase* module = build(root, *model, level);
+                                              // The template reads its record weakly: the record owns it.
+                                              module->date = weak.lock();
+                                              module->typeModule = typeModule;
+                                              module->typeDamage = line.typeDamage;
+                                              module->model = engine::Ref<GameObject>(model);
+                                          });
+    }
+    return record;
+}
+
+void SetBases(game::ModuleData& record) {
+    record.damage_Auto_Base = record.damage_Auto.min;
+    record.charges_Auto_Base = static_cast<int32_t>(record.charges_Auto.min);
+    record.cooldown_Auto_Base = record.cooldown_Auto.min;
+    record.damage_Ability_Base = record.damage_Ability.min;
+    record.charges_Ability_Base = static_cast<int32_t>(record.charges_Ability.min);
+    record.cooldown_Ability_Base = record.cooldown_Ability.min;
+}
+
+game::ModuleBase* BuildRam(GameObject& root, GameObject& model, int level) {
+    auto* m = root.AddComponent<game::FrontRam>();
+    const float grow = 1.0f + 0.15f * static_cast<float>(level);
+    Part(model, "Frame", PrimitiveType::Cube, {0, 0, 0}, {0.8f * grow, 0.25f, 0.4f}, kWood);
+    GameObject* ram = Empty(model, "Ram", m->inactivePoz);
+    ram->transform()->SetLocalScale(m->inactiveSize);
+    GameObject* beam = Part(*ram, "Beam", PrimitiveType::Cylinder, {0, 0, 0.5f}, {0.25f * grow, 0.5f * grow, 0.25f * grow}, kWood);
+    beam->transform()->SetLocalRotation(engine::Euler(90, 0, 0));
+    Part(*ram, "Head", PrimitiveType::Cube, {0, 0, 1.05f * grow}, {0.45f * grow, 0.45f * grow, 0.2f}, kIron);
+    m->_ram = ram->transform();
+    // The striking zone sits in front of the castle, on the ram's own object so it hears the contacts.
+    auto* trigger = root.AddComponent<engine::SphereCollider>();
+    trigger->isTrigger = true;
+    trigger->center = {0, 0.9f, 2.2f + 0.2f * static_cast<float>(level)};
+    trigger->radius = 1.0f + 0.1f * static_cast<float>(level);
+    trigger->SetEnabled(false);
+    m->_sphereCollider = trigger;
+    m->contactPoint = Empty(root, "Contact Point", {0, 0.9f, 2.6f + 0.2f * static_cast<float>(level)})->transform();
+    m->speedBoost_Ability = 0.3f + 0.1f * static_cast<float>(level);
+    m->pushImpulse = 8.0f + 2.0f * static_cast<float>(level);
+    m->delayCocking = 0.2f;
+    m->easeCocking = engine::Ease::OutBack;
+    m->_soundAttack = CrewSounds().ramHit;
+    m->_soundAvailable = CrewSounds().ramOut;
+    return m;
+}
+
+game::ModuleBase* BuildMineLayer(GameObject& root, GameObject& model, int level) {
+    auto* m = root.AddComponent<game::BackMineModule>();
+    const float grow = 1.0f + 0.1f * static_cast<float>(level);
+    Part(model, "Chute", PrimitiveType::Cube, {0, 0, 0}, {0.6f * grow, 0.35f, 0.6f * grow}, kIron);
+    Part(model, "Hatch", PrimitiveType::Cylinder, {0, 0.2f, -0.1f}, {0.35f, 0.05f, 0.35f}, kMarker);
+    m->pointsEndMine = Empty(root, "Mine Grid", {0, 1.0f, -3.5f})->transform();
+    m->pointStartMine = Empty(root, "Mine Start", {0, 1.5f, -1.0f})->transform();
+    m->floorLayer = kFloorMask;
+    m->shiftPositionMineSet = 2.5f;
+    m->_soundShotAuto = CrewSounds().mines;
+    m->_soundShotAbil = CrewSounds().mines;
+    return m;
+}
+
+game::ModuleBase* BuildArchers(GameObject& root, GameObject& model, int level) {
+    auto* m = root.AddComponent<game::CrewArchers>();
+    auto* zone = Empty(model, "Detect Zone", {0, 0, 0})->AddComponent<game::DetectZone>();
+    zone->layerEnemy = kEnemyMask;
+    m->_detectZone = zone;
+    m->_damageRadius = 12.0f + 1.5f * static_cast<float>(level);
+    const int archers = 2 + level;
+    m->eventsArray.resize(static_cast<size_t>(archers));
+    for (int i = 0; i < archers; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(archers - 1)) * 0.35f;
+        GameObject* archer = Empty(model, "Archer", {x, 0, 0});
+        Part(*archer, "Body", PrimitiveType::Capsule, {0, 0.25f, 0}, {0.18f, 0.25f, 0.18f}, kCloth);
+        Part(*archer, "Head", PrimitiveType::Sphere, {0, 0.58f, 0}, {0.14f, 0.14f, 0.14f}, {0.9f, 0.75f, 0.6f, 1.0f});
+        m->_archers.emplace_back(Empty(*archer, "Bow", {0, 0.5f, 0.1f})->transform());
+    }
+    m->floorLayer = kFloorMask;
+    m->enemyLayer = kEnemyMask;
+    m->IsAccurateShot = true;
+    m->_soundShot = CrewSounds().bow;
+    return m;
+}
+
+game::ModuleBase* BuildCarpenters(GameObject& root, GameObject& model, int level) {
+    auto* m = root.AddComponent<game::CrewCarpenters>();
+    for (int i = 0; i <= level; ++i) {
+        GameObject* carpenter = Empty(model, "Carpenter", {(static_cast<float>(i) - 0.5f * level) * 0.35f, 0, 0});
+        Part(*carpenter, "Body", PrimitiveType::Capsule, {0, 0.25f, 0}, {0.18f, 0.25f, 0.18f}, kWood);
+        Part(*carpenter, "Hammer", PrimitiveType::Cube, {0.12f, 0.45f, 0}, {0.06f, 0.2f, 0.06f}, kIron);
+    }
+    return m;
+}
+
+game::ModuleBase* BuildMerchants(GameObject& root, GameObject& model, int level) {
+    auto* m = root.AddComponent<game::CrewMarchants>();
+    for (int i = 0; i <= level; ++i) {
+        GameObject* merchant = Empty(model, "Merchant", {(static_cast<float>(i) - 0.5f * level) * 0.35f, 0, 0});
+        Part(*merchant, "Body", PrimitiveType::Capsule, {0, 0.25f, 0}, {0.18f, 0.25f, 0.18f}, {0.55f, 0.2f, 0.5f, 1.0f});
+        Part(*merchant, "Purse", PrimitiveType::Sphere, {0.14f, 0.2f, 0}, {0.12f, 0.12f, 0.12f}, kGold);
+    }
+    return m;
+}
+
+engine::Prefab ArrowTemplate() {
+    return engine::Prefab("Arrow", [](GameObject& root) {
+        root.AddComponent<game::Arrow>();
+        GameObject* shaft = Part(root, "Shaft", PrimitiveType::Cylinder, {0, 0, 0}, {0.05f, 0.35f, 0.05f}, kWood);
+        shaft->transform()->SetLocalRotation(engine::Euler(90, 0, 0));
+        Part(root, "Tip", PrimitiveType::Cube, {0, 0, 0.36f}, {0.08f, 0.08f, 0.1f}, kIron);
+    });
+}
+
+engine::Prefab MineTemplate() {
+    return engine::Prefab("Mine", [](GameObject& root) {
+        auto* mine = root.AddComponent<game::Mine>();
+        auto* trigger = root.AddComponent<engine::SphereCollider>();
+        trigger->isTrigger = true;
+        mine->sphereCollider = trigger;
+        mine->explosionLayer = kEnemyMask;
+        mine->sharedMaterial_pointer = Glow("Mine Marker", kMarker);
+        GameObject* skin = Empty(root, "Skin", {0, 0, 0});
+        mine->skin = skin->transform();
+        for (int lv = 0; lv < kModuleLevels; ++lv) {
+            const float size = 0.35f + 0.08f * static_cast<float>(lv);
+            mine->min_LV.emplace_back(
+                Part(*skin, engine::Format("Mine_{0}", lv), PrimitiveType::Cylinder, {0, 0.08f, 0},
+                     {size, 0.08f, size}, kIron)
+                    ->transform());
+            mine->radiusCollider_Lv.push_back(kMineRadius[static_cast<size_t>(lv)]);
+            GameObject* marker = Part(root, engine::Format("Marker_{0}", lv), PrimitiveType::Cylinder, {0, 0.02f, 0},
+                                      {size * 1.8f, 0.01f, size * 1.8f}, mine->sharedMaterial_pointer);
+            mine->meshRenderer_pointer.emplace_back(marker->GetComponent<engine::MeshRenderer>());
+            const float blast = 2.0f * kMineRadius[static_cast<size_t>(lv)];
+            GameObject* effect = Part(root, engine::Format("Blast_{0}", lv), PrimitiveType::Sphere, {0, 0.3f, 0},
+                                      {blast, blast * 0.5f, blast}, Glow("Mine Blast", kFire));
+            effect->SetActive(false);
+            mine->vfxExplosion_Lv.emplace_back(effect->transform());
+        }
+    });
+}
+
+engine::Prefab ImpactTemplate() {
+    return engine::Prefab("Ram Impact", [](GameObject& root) {
+        auto* impact = root.AddComponent<game::VFX_Impact>();
+        impact->poolType = game::PoolableType::VFX_Impact_Ram;
+        impact->liveTime = 0.5f;
+        Part(root, "Flash", PrimitiveType::Sphere, {0, 0, 0}, {0.8f, 0.8f, 0.8f}, Glow("Ram Flash", kFire));
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<game::ModuleData> FrontRamRecord() {
+    const Line line{"Таран", "Таран на носу замка", "FrontRam", game::Location::Front, game::TypeDamage::Ram,
+                    "Урон", "Урон каждого удара", "Ударов за раз", "Секунды до нового удара"};
+    auto record = MakeRecord(line, BuildRam);
+    record->damage_Auto = {15.0f, 80.0f, 100};
+    record->charges_Auto = {2.0f, 6.0f, 150};
+    record->cooldown_Auto = {6.0f, 2.0f, 120};
+    record->damage_Ability = {30.0f, 150.0f, 150};
+    record->charges_Ability = {3.0f, 8.0f, 200};
+    record->cooldown_Ability = {15.0f, 6.0f, 180};
+    SetBases(*record);
+    return record;
+}
+
+std::shared_ptr<game::ModuleData> BackMineRecord() {
+    const Line line{"Минный заградитель", "Мины позади замка", "BackMineModule", game::Location::Back,
+                    game::TypeDamage::Mine, "Урон", "Урон взрыва мины", "Мин за раз", "Секунды между залпами мин"};
+    auto record = MakeRecord(line, BuildMineLayer);
+    record->damage_Auto = {20.0f, 90.0f, 100};
+    record->charges_Auto = {3.0f, 12.0f, 150};
+    record->cooldown_Auto = {7.0f, 2.5f, 120};
+    record->damage_Ability = {30.0f, 140.0f, 150};
+    record->charges_Ability = {6.0f, 20.0f, 200};
+    record->cooldown_Ability = {14.0f, 6.0f, 180};
+    SetBases(*record);
+    return record;
+}
+
+std::shared_ptr<game::ModuleData> CrewArchersRecord() {
+    const Line line{"Лучники", "Лучники на стенах замка", "CrewArchers", game::Location::Crew, game::TypeDamage::Arrow,
+                    "Урон", "Урон каждой стрелы", "Стрел за залп", "Секунды между залпами"};
+    auto record = MakeRecord(line, BuildArchers);
+    record->isNoAbility = true;
+    record->damage_Auto = {5.0f, 30.0f, 100};
+    record->charges_Auto = {2.0f, 8.0f, 150};
+    record->cooldown_Auto = {3.0f, 1.0f, 120};
+    SetBases(*record);
+    return record;
+}
+
+std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {
+    const Line line{"Плотники", "Чинят замок на ходу", "CrewCarpenters", game::Location::Crew, game::TypeDamage::NoneSet,
+                    "Починка", "Сколько жизней возвращает починка", "Не используется", "Секунды между починками"};
+    auto record = MakeRecord(line, BuildCarpenters);
+    record->isNoAbility = true;
+    record->damage_Auto = {5.0f, 25.0f, 100};
+    record->charges_Auto = {1.0f, 1.0f, 150};
+    record->cooldown_Auto = {8.0f, 3.0f, 120};
+    SetBases(*record);
+    return record;
+}
+
+std::shared_ptr<game::ModuleData> CrewMarchantsRecord() {
+    const Line line{"Торговцы", "Приносят золото в трюм", "CrewMarchants", game::Location::Crew, game::TypeDamage::NoneSet,
+                    "Не используется", "Торговцы не сражаются", "Золота за раз", "Секунды между сделками"};
+    auto record = MakeRecord(line, BuildMerchants);
+    record->isNoAbility = true;
+    record->damage_Auto = {0.0f, 0.0f, 100};
+    record->charges_Auto = {1.0f, 10.0f, 150};
+    record->cooldown_Auto = {10.0f, 4.0f, 120};
+    SetBases(*record);
+    return record;
+}
+
+void AddCrewPools(game::ObjectPoolManager& pools) {
+    auto add = [&pools](game::PoolableType type, engine::Prefab prefab, int initial, int most) {
+        game::PoolConfig config;
+        config.type = type;
+        config.prefab = std::move(prefab);
+        config.initialSize = initial;
+        config.maxSize = most;
+        pools.poolConfigs.push_back(std::move(config));
+    };
+    add(game::PoolableType::Arrow, ArrowTemplate(), 30, 150);
+    add(game::PoolableType::Mine, MineTemplate(), 20, 80);
+    add(game::PoolableType::VFX_Impact_Ram, ImpactTemplate(), 3, 10);
+}
+
+}  // namespace content
