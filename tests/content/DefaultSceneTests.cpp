@@ -87,7 +87,8 @@ TEST(DefaultCatalogue, HasOneBodyLineOfFourLevelsAndTwoWheeledChassisLines) {
         EXPECT_EQ(chassis->chassisType, game::ChassisType::Wheels);
         ASSERT_EQ(chassis->Chassis_Level.size(), 4u);
         for (const engine::Prefab& level : chassis->Chassis_Level) {
-            const auto* wheels = level.PrototypeComponent<game::WheelsChassis>();
+            // Built in the world rather than as a prototype: a prototype would keep its record alive.
+            const auto* wheels = engine::Instantiate<game::WheelsChassis>(level);
             ASSERT_NE(wheels, nullptr) << level.name();
             EXPECT_EQ(wheels->Date(), chassis);
             EXPECT_TRUE(wheels->rb_Dop);

@@ -33,6 +33,7 @@ public:
     // The spawn positions in world space.
     std::vector<engine::Vector3> formationPositions;
 
+    // The spawn positions in world space.
     const std::vector<engine::Vector3>& FormationPositions() const { return formationPositions; }
 };
 

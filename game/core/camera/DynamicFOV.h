@@ -38,11 +38,13 @@ public:
     engine::Vector3 currentVelocity{0.0f};
     // Smoothed velocity.
     engine::Vector3 smoothedVelocity{0.0f};
-    // Sideways boost: target and current.
+    // Degrees the sideways boost is heading for.
     float targetHorizontalBoost = 0.0f;
+    // Degrees of sideways boost now.
     float currentHorizontalBoost = 0.0f;
-    // Forward/backward boost: target and current.
+    // Degrees the forward/backward boost is heading for.
     float targetForwardBackwardBoost = 0.0f;
+    // Degrees of forward/backward boost now.
     float currentForwardBackwardBoost = 0.0f;
     // The rig's field of view before any boost.
     float baseFOV = 0.0f;

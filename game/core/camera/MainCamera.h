@@ -22,6 +22,7 @@ public:
     // The rig.
     engine::Ref<engine::FollowRig> _virtualCamera;
 
+    // The rig, for those who change its follow target directly.
     engine::FollowRig* VirtualCamera() const { return _virtualCamera.Get(); }
 
     // Glides the rig to follow the target over 0.6 s; a null target is ignored.

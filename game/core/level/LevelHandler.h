@@ -14,6 +14,7 @@ public:
     // The level number.
     int32_t level = 1;
 
+    // The level number.
     int32_t PlayerLevel() const { return level; }
 
 protected:

@@ -72,7 +72,9 @@ public:
     // Every track will start from its beginning.
     void ResetAllPositions();
 
+    // True in the menu state.
     bool IsMenuMusicPlaying() const { return currentState == MusicState::Menu; }
+    // True in the calm state.
     bool IsCalmMusicPlaying() const { return currentState == MusicState::Calm; }
     // True in the lose state (the battle track is never played).
     bool IsBattleMusicPlaying() const { return currentState == MusicState::Lose; }

@@ -65,6 +65,7 @@ public:
     AbilityButton* Filled_Modul_TOP() const { return _modul_TOP.Get(); }
     AbilityButton* Filled_Modul_FRONT() const { return _modul_FRONT.Get(); }
     AbilityButton* Filled_Modul_BACK() const { return _modul_BACK.Get(); }
+    // The defeat panel; null when the scene has none.
     game::UI_Lose_Panel* UI_Lose_Panel() const { return _ui_Lose_Panel.Get(); }
 
     // Makes a button for a fitted artifact.
