@@ -7,8 +7,11 @@
 #include "content/catalogue/DefaultModules.h"
 #include "content/catalogue/WeaponModules.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/castle/entity/BasicEntity.h"
+#include "game/castle/modules/CrewArchers.h"
+#include "game/castle/modules/FrontRam.h"
 #include "game/castle/modules/ModuleBase.h"
 #include "game/castle/modules/ModuleData.h"
 #include "game/core/AllCastleFeatures.h"
@@ -39,7 +42,7 @@ TEST(DefaultModules, EveryMountHasARecordWithATemplatePerLevel) {
     game::AllCastleFeatures catalogue;
     content::AddDefaultModules(catalogue);
     const std::vector<Listed> all = Everything(catalogue);
-    ASSERT_EQ(all.size(), 6u);
+    ASSERT_EQ(all.size(), 8u);
     EXPECT_EQ(catalogue.module_AllData.size(), 5u);
     for (const Listed& item : all) {
         SCOPED_TRACE(item.list);
@@ -59,8 +62,17 @@ TEST(DefaultModules, EveryMountHasARecordWithATemplatePerLevel) {
     }
 }
 
-// Fitted from a fresh record beside an enemy (the mortar acts only at one), each default module acts
-// at once and again after its starting cooldown.
+// Seconds a module's automatic action takes before its cooldown restarts: the ram's rests between
+// its strikes, the archers' volley; the others restart at once.
+float ActionTime(game::ModuleBase& module) {
+    if (auto* ram = dynamic_cast<game::FrontRam*>(&module)) return (module.charges_Auto - 1.0f) * ram->dalayNextCheck;
+    if (auto* archers = dynamic_cast<game::CrewArchers*>(&module))
+        return 0.3f + archers->_delayBetweenShots * module.charges_Auto;
+    return 0.0f;
+}
+
+// Fitted from a fresh record beside an enemy (the mortar acts only at one) and another in the ram's
+// reach, each default module acts at once and again after its starting cooldown and its action.
 TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
     game::AllCastleFeatures catalogue;
     content::AddDefaultModules(catalogue);
@@ -72,6 +84,12 @@ TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
         enemy->transform()->SetPosition({3, 0, 0});
         enemy->AddComponent<game::BasicEntity>()->lives = 1e6f;
         enemy->AddComponent<engine::SphereCollider>();
+        engine::GameObject* rammed = w.world.Create("Rammed");
+        rammed->SetLayer(content::kWeaponEnemyLayer);
+        rammed->transform()->SetPosition({0, 0.9f, 2.6f});
+        rammed->AddComponent<game::BasicEntity>()->lives = 1e6f;
+        rammed->AddComponent<engine::SphereCollider>();
+        rammed->AddComponent<engine::Rigidbody>()->isKinematic = true;
         auto* module = engine::Instantiate<game::ModuleBase>(item.record->Module_Level()[1], w.castle->transform());
         ASSERT_NE(module, nullptr);
         auto record = std::make_shared<game::UpgradeData_Module>(*item.record, 0);
@@ -83,9 +101,11 @@ TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
         EXPECT_EQ(module->model->transform()->parent(), w.body->GetLocation(item.location)->transform());
         moduletest::Recording r;
         r.Attach(*module);
-        w.world.Seconds(item.record->Cooldown_Auto_Limit().min + 0.1f);
+        const float action = ActionTime(*module);
+        w.world.Seconds(item.record->Cooldown_Auto_Limit().min + 2.0f * action + 0.1f);
         ASSERT_EQ(r.autoActs.size(), 2u);
-        EXPECT_NEAR(r.autoActs[1] - r.autoActs[0], item.record->Cooldown_Auto_Limit().min, 0.03f);
+        EXPECT_NEAR(r.autoActs[1] - r.autoActs[0], item.record->Cooldown_Auto_Limit().min + action,
+                    0.03f + 0.02f * module->charges_Auto);
     }
 }
 
