@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/GameSounds.h"
+#include "content/play/EconomyContent.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -155,6 +156,7 @@ engine::Prefab PlayerCastleBodyTemplate(int level) {
         body->slot_Centre = Empty(root, "Side", {0, 0.8f * s, 0});
         body->stamina_Point = Empty(root, "Stamina", {0, 2.6f * s, 0});
         body->distanceCamera = 14 + 2 * level;
+        AddAbsorbingZones(root, *body, s);
     });
 }
 
@@ -164,7 +166,7 @@ engine::Prefab PlayerCastleTemplate() {
         castle->input = root.AddComponent<game::Input>();
         castle->_soundOfDeath = Sounds().death;
         castle->_soundOfUpdate = Sounds().update;
-        root.AddChild("Tank")->AddComponent<game::ResourceAssemblyVisualizer>();
+        ConfigureTank(*root.AddChild("Tank")->AddComponent<game::ResourceAssemblyVisualizer>());
     });
 }
 

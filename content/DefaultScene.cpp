@@ -9,6 +9,8 @@
 #include "content/Landscape.h"
 #include "content/PlayDebugKeys.h"
 #include "content/RunStarter.h"
+#include "content/play/DataObjects.h"
+#include "content/play/PlayContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QuaternionMath.h"
@@ -40,16 +42,6 @@ using engine::Vector3;
 const Vector3 kSpawn{0.0f, 1.0f, 0.0f};
 // Where the camera first frames: the castle's keep above the spawn point.
 const Vector3 kFraming{0.0f, 0.9f, 0.0f};
-
-// The stores load these by class name; the upgrade store takes its starting values from the body line.
-void RegisterDataObjects(const std::shared_ptr<game::AllCastleFeatures>& catalogue) {
-    auto upgrades = std::make_shared<game::UpgradeManagerSO>();
-    upgrades->castleBodyDataReference = catalogue->body_AllData;
-    upgrades->castleFeaturesReference = catalogue;
-    engine::Resources::Register<game::UpgradeManagerSO>("UpgradeManagerSO", upgrades);
-    engine::Resources::Register<game::PlayerConfigurationSO>("PlayerConfigurationSO",
-                                                             std::make_shared<game::PlayerConfigurationSO>());
-}
 
 void BuildCamera(engine::Engine& engine) {
     // The rig first frames a marker where the castle will stand, so the glide to it is short.
@@ -117,6 +109,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     engine.CreateGameObject("Progress")->AddComponent<game::ProgressManager>();
     engine.CreateGameObject("Level")->AddComponent<game::LevelHandler>();
     BuildHud(engine);
+    BuildPlayContent(engine);
 
     auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();
     manager->allCastleFeatures = catalogue;

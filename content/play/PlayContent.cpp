@@ -1,0 +1,27 @@
+#include "content/play/PlayContent.h"
+
+#include "content/play/EconomyContent.h"
+#include "content/play/PausePanel.h"
+#include "content/play/PlayReadout.h"
+#include "content/play/PoolContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace content {
+
+void BuildPlayContent(engine::Engine& engine) {
+    engine::GameObject* canvasObject = engine.CreateGameObject(kPlayCanvasName);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1920, 1080};
+    // Above the HUD, so the screens cover it.
+    canvas->sortingOrder = 10;
+
+    BuildPlayReadout(canvasObject);
+    BuildPausePanel(canvasObject);
+    BuildPools(engine, canvasObject);
+    BuildEconomy(engine);
+}
+
+}  // namespace content
