@@ -26,6 +26,9 @@ public:
     GameObject* Prototype() const;
     template <typename T> T* PrototypeComponent() const;
 
+    // Frees every prototype built so far (they are rebuilt on demand); the test world calls it.
+    static void ReleasePrototypes();
+
     // Runs the builder on a fresh root (used by Instantiate).
     void Build(GameObject& root) const;
 

@@ -34,6 +34,7 @@ World::World(WorldOptions options) : options_(options) {
 World::~World() {
     engine_.reset();
     Statics::ResetAll();
+    Prefab::ReleasePrototypes();
     Resources::UnloadAll();
     Debug::EndCapture();
     Debug::SetEcho(true);
