@@ -10,6 +10,7 @@
 #include "engine/core/VectorMath.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/testing/World.h"
 #include "game/castle/modules/TopLaserModule.h"
 #include "game/castle/weapon/Zemt_Laser.h"
 #include "tests/game/castle/modules/ArtilleryWorld.h"
@@ -220,6 +221,50 @@ TEST(TopLaser, DisassemblyAndFewerChargesReleaseTheirBeams) {
     EXPECT_EQ(m->BusyBeams(), 0);
     for (size_t i = 0; i < foes.size(); ++i) EXPECT_EQ(foes[i]->lives, lives[i]);
     EXPECT_EQ(w.world.ErrorCount(), 0);
+}
+
+// A beam reaches its target in 0.1 s and its hit effect in 0.2 s, then follows the target and
+// scales its textures with its length; going idle hides it, and a new target restarts both moves.
+TEST(ZemtLaser, ExtendsToItsTargetFollowsItAndGoesIdle) {
+    engine::testing::World world;
+    engine::GameObject* go = world.Create("Beam");
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    auto* beam = go->AddComponent<game::Zemt_Laser>();
+    beam->MainTextureLength = 2.0f;
+    beam->HitEffect = world.Create("Hit", go->transform());
+    engine::Transform* target = world.Create("Target")->transform();
+    target->SetPosition({0, 0, 4});
+    world.Frame();
+    ASSERT_FALSE(beam->IsActive());
+    ASSERT_FALSE(line->enabled());
+
+    beam->SetTarget(target);
+    world.Frames(3);
+    EXPECT_TRUE(line->enabled());
+    EXPECT_GT(line->GetPosition(1).z, 0.5f);
+    EXPECT_LT(line->GetPosition(1).z, 4.0f) << "still extending";
+    EXPECT_FALSE(beam->endMove_2);
+    world.Frames(4);
+    EXPECT_TRUE(beam->endMove_2);
+    EXPECT_FALSE(beam->endMove);
+    world.Frames(6);
+    EXPECT_TRUE(beam->endMove);
+    target->SetPosition({3, 0, 4});
+    world.Frame();
+    EXPECT_EQ(line->GetPosition(1), engine::Vector3(3, 0, 4));
+    EXPECT_EQ(beam->HitEffect->transform()->position(), engine::Vector3(3, 0, 4));
+    EXPECT_FLOAT_EQ(beam->Length.x, 2.0f * 5.0f);
+
+    beam->DisablePrepare();
+    EXPECT_FALSE(line->enabled());
+    EXPECT_EQ(line->GetPosition(1), engine::Vector3(0.0f));
+    EXPECT_EQ(beam->HitEffect->transform()->position(), engine::Vector3(0.0f));
+
+    beam->SetTarget(target);
+    world.Frames(3);
+    beam->SetTarget(target);
+    world.Frames(3);
+    EXPECT_FALSE(beam->endMove_2) << "the first grow, cut short, does not finish the second";
 }
 
 }  // namespace
