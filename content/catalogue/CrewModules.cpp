@@ -152,14 +152,15 @@ game::ModuleBase* BuildRam(GameObject& root, GameObject& model, int level) {
     beam->transform()->SetLocalRotation(engine::Euler(90, 0, 0));
     Part(*ram, "Head", PrimitiveType::Cube, {0, 0, 1.05f * grow}, {0.45f * grow, 0.45f * grow, 0.2f}, kIron);
     m->_ram = ram->transform();
-    // The striking zone sits in front of the castle, on the ram's own object so it hears the contacts.
+    // The striking zone sits in front of the castle, on the ram's own object so it hears the contacts,
+    // and clear of the ground so every re-arming does not report a touch of the landscape.
     auto* trigger = root.AddComponent<engine::SphereCollider>();
     trigger->isTrigger = true;
-    trigger->center = {0, 0.9f, 2.2f + 0.2f * static_cast<float>(level)};
+    trigger->center = {0, 1.1f, 2.2f + 0.2f * static_cast<float>(level)};
     trigger->radius = 1.0f + 0.1f * static_cast<float>(level);
     trigger->SetEnabled(false);
     m->_sphereCollider = trigger;
-    m->contactPoint = Empty(root, "Contact Point", {0, 0.9f, 2.6f + 0.2f * static_cast<float>(level)})->transform();
+    m->contactPoint = Empty(root, "Contact Point", {0, 1.1f, 2.6f + 0.2f * static_cast<float>(level)})->transform();
     m->speedBoost_Ability = 0.3f + 0.1f * static_cast<float>(level);
     m->pushImpulse = 8.0f + 2.0f * static_cast<float>(level);
     m->delayCocking = 0.2f;
