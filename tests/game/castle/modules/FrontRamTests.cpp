@@ -111,6 +111,21 @@ TEST(FrontRam, StrikesItsAutomaticChargesThenRestartsTheCooldown) {
     EXPECT_NEAR(later[0] - r.autoActs[0], 4.0f, 0.06f);
 }
 
+// Carried by the castle's moving body, as on a real chassis, the ram strikes an entity that has no
+// body of its own.
+TEST(FrontRam, StrikesFromAMovingCastleBody) {
+    RamWorld w(3.0f, 10.0f);
+    auto* chassis = w.castle->gameObject()->AddComponent<engine::Rigidbody>();
+    chassis->useGravity = false;
+    w.Fit();
+    Target* target = w.AddTarget("Sheep", {0, 0, 6}, {.body = Body::None});
+    chassis->SetVelocity({0, 0, 5});
+    w.world.Seconds(1.2f);
+    ASSERT_EQ(target->hits.size(), 1u);
+    EXPECT_EQ(target->hits[0].second, kAutoDamage);
+    EXPECT_EQ(w.ram->impactharges_Auto, 2);
+}
+
 struct ContactCase {
     const char* name;
     int entityLevel;
