@@ -43,6 +43,7 @@ struct ArrowWorld : WeaponWorld {
 struct HomingCase {
     const char* name;
     engine::Vector3 step;
+    float speed = 10.0f;
 };
 
 // A homing arrow always ends on its target, moving or not, peaking at arcHeight x the launch
@@ -51,13 +52,14 @@ TEST(Arrow, HomingFlightEndsOnItsTarget) {
     const HomingCase cases[] = {
         {"standing", {0, 0, 0}},
         {"walking sideways", {0.0f, 0.0f, 0.03f}},
+        {"shot without speed, landing at once", {0, 0, 0}, 0.0f},
     };
     for (const HomingCase& c : cases) {
         SCOPED_TRACE(c.name);
         ArrowWorld w;
         Target* enemy = w.AddTarget("Enemy", {10, 0.5f, 0}, {.body = TargetOptions::Body::None});
         game::Arrow* arrow = w.Take({0, 0.5f, 0});
-        arrow->AccurateShot(enemy, 12.0f, 0.3f, 10.0f);
+        arrow->AccurateShot(enemy, 12.0f, 0.3f, c.speed);
         float peak = 0.0f;
         for (int i = 0; i < 60 && enemy->hits.empty(); ++i) {
             enemy->transform()->SetPosition(enemy->transform()->position() + c.step);
@@ -68,7 +70,7 @@ TEST(Arrow, HomingFlightEndsOnItsTarget) {
         EXPECT_EQ(enemy->hits[0].second, 12.0f);
         const engine::Vector3 miss = arrow->transform()->position() - enemy->transform()->position();
         EXPECT_LT(engine::Magnitude(miss), 1e-3f);
-        if (c.step == engine::Vector3(0.0f)) {
+        if (c.step == engine::Vector3(0.0f) && c.speed > 0.0f) {
             EXPECT_NEAR(peak, 3.0f, 1e-3f);
         }
         EXPECT_EQ(w.impacts, 1);

@@ -170,6 +170,43 @@ TEST(CrewArchers, WaitsForEnemiesWithItsProgressFull) {
     EXPECT_EQ(r.autoActs.size(), 1u);
 }
 
+struct EdgeCase {
+    const char* name;
+    int archers;
+    float charges;
+    // The volley is asked for straight after fitting, before the crew's first frame.
+    bool beforeFirstFrame;
+    size_t arrows;
+    float volleyTime;
+};
+
+// Asked for before its first frame, without archers or without charges, a volley still ends on time
+// and restarts the cooldown; only archers with charges shoot.
+TEST(CrewArchers, UnusualVolleysStillEndOnTime) {
+    const EdgeCase cases[] = {
+        {"before the crew's first frame", 3, 2.0f, true, 2, 0.7f},
+        {"no archers", 0, 2.0f, false, 0, 0.7f},
+        {"no charges", 3, 0.0f, false, 0, 0.3f},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArcherWorld w(c.charges);
+        w.crew->_archers.resize(static_cast<size_t>(c.archers));
+        moduletest::Recording r;
+        r.Attach(*w.crew);
+        // Beyond the zone's own default radius: only the crew's set-up makes it reach that far.
+        w.AddTarget("Enemy", {0, 0.5f, 10}, {.body = TargetOptions::Body::None});
+        if (!c.beforeFirstFrame) w.world.Frame();
+        w.Fit(false);
+        const float start = engine::Time::unscaledTime();
+        w.crew->Action_Auto();
+        w.Run(1.5f);
+        EXPECT_EQ(w.launches.size(), c.arrows);
+        ASSERT_EQ(r.autoActs.size(), 1u);
+        EXPECT_NEAR(r.autoActs[0] - start, c.volleyTime, 0.03f);
+    }
+}
+
 // A dead castle ends the waiting crew's volley check and restarts its cooldown.
 TEST(CrewArchers, DeadCastleEndsTheWait) {
     ArcherWorld w(1.0f);
@@ -291,13 +328,19 @@ TEST(CrewArchers, AimLeadsMovingEnemiesOntoTheGround) {
     }
 }
 
-// A castle with full health 100 and a crew fitted and ticked by it.
+// A castle whose health and chassis entity both stand at `current` of 100, and a crew fitted and
+// ticked by it.
 struct CrewWorld : moduletest::ModuleWorld {
     std::vector<std::pair<float, float>> heals;
+    game::BasicEntity* entity = nullptr;
 
     CrewWorld(float current) {
         castle->healthSystem.SetMaxHealth(100.0f);
         castle->healthSystem.SetHealth(current);
+        entity = world.Create("Chassis", castle->transform())->AddComponent<game::BasicEntity>();
+        entity->maxLives = 100.0f;
+        entity->lives = current;
+        castle->basicEntity = entity;
         castle->OnAddExtra.Add([this](float value, game::BonusType type) {
             if (type == game::BonusType::Health) heals.emplace_back(engine::Time::time(), value);
         });
@@ -311,8 +354,8 @@ struct HealCase {
     float expected;
 };
 
-// Every cooldown the carpenters heal the castle by their automatic damage, never above its maximum,
-// and never wound it with a value that is not positive.
+// Every cooldown the carpenters heal the castle and its chassis entity by their automatic damage,
+// never above the maximum, and never wound them with a value that is not positive.
 TEST(CrewCarpenters, HealTheCastleEveryCooldownUpToItsMaximum) {
     const HealCase cases[] = {
         {"three heals of 5 from 50", 50.0f, 5.0f, 65.0f},
@@ -328,6 +371,7 @@ TEST(CrewCarpenters, HealTheCastleEveryCooldownUpToItsMaximum) {
         w.world.Seconds(8.1f);
         EXPECT_FLOAT_EQ(w.castle->healthSystem.currentHealth, c.expected);
         EXPECT_LE(w.castle->healthSystem.currentHealth, w.castle->healthSystem.maxHealth);
+        EXPECT_FLOAT_EQ(w.entity->lives, c.expected);
     }
 }
 

@@ -132,10 +132,11 @@ struct ContactCase {
     float lives;
     bool hasEntity;
     bool struck;
+    bool levelHandler = true;
 };
 
 // Only a living entity at or above the player level is struck; anything else touching the ram is
-// logged and uses no hit.
+// logged and uses no hit. Without a level holder in the scene no level is refused.
 TEST(FrontRam, StrikesOnlyLivingEntitiesAtOrAboveThePlayerLevel) {
     const ContactCase cases[] = {
         {"below the player level", 1, 100.0f, true, false},
@@ -143,10 +144,12 @@ TEST(FrontRam, StrikesOnlyLivingEntitiesAtOrAboveThePlayerLevel) {
         {"above the player level", 3, 100.0f, true, true},
         {"no lives left", 2, 0.0f, true, false},
         {"a collider without an entity", 2, 100.0f, false, false},
+        {"no level holder in the scene", 0, 100.0f, true, true, false},
     };
     for (const ContactCase& c : cases) {
         SCOPED_TRACE(c.name);
         RamWorld w(3.0f, 10.0f, 2);
+        if (!c.levelHandler) engine::DestroyImmediate(w.levels->gameObject());
         w.Fit();
         w.world.Frame();
         ASSERT_TRUE(w.trigger->enabled());
