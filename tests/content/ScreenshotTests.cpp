@@ -76,11 +76,17 @@ TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
             EXPECT_LT(p.g, 80);
             EXPECT_LT(p.b, 80);
         }
-    // Sky above the horizon is the camera's blue, ground below the cube is green.
-    const Pixel sky = pic.At(20, 20), ground = pic.At(320, 340);
+    // Sky above the horizon is the camera's blue; the ground is green wherever the castle's own
+    // range marks don't cover it, so a strip near the horizon is searched.
+    const Pixel sky = pic.At(20, 20);
     EXPECT_GT(sky.b, sky.r + 40);
-    EXPECT_GT(ground.g, ground.r + 20);
-    EXPECT_GT(ground.g, ground.b + 20);
+    int green = 0;
+    for (int y = 150; y < 200; y += 5)
+        for (int x = 0; x < 640; x += 8) {
+            const Pixel p = pic.At(x, y);
+            green += p.g > p.r + 20 && p.g > p.b + 20;
+        }
+    EXPECT_GT(green, 20);
     // The white "Castle" title is drawn near the top centre.
     int white = 0;
     for (int y = 0; y < 60; ++y)
