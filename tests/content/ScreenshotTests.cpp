@@ -21,7 +21,10 @@ using enginetests::TempDirectory;
 
 // Runs the castle program with the offscreen video driver and silent audio; the exit code.
 int RunCastle(const std::string& arguments, const TempDirectory& dir) {
-    const std::string command = "cd '" + dir.Path().string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+    // The GL driver is loaded and unloaded at run time, and what it keeps can't be traced back to us,
+    // so a sanitizer build of the program is not asked about leaks here; the in-process suites are.
+    const std::string command = "cd '" + dir.Path().string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
                                 std::string(CASTLE_EXE) + "' " + arguments + " > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
