@@ -1,6 +1,7 @@
 #include "content/CastleCatalogue.h"
 
 #include "content/CastleTemplates.h"
+#include "content/catalogue/DefaultCaptainsAndArtifacts.h"
 #include "content/catalogue/DefaultModules.h"
 #include "game/castle/chassis/ChassisData.h"
 #include "game/castle/core/CastleBodyDate.h"
@@ -54,6 +55,7 @@ std::shared_ptr<game::AllCastleFeatures> BuildCastleCatalogue() {
                    "War wagon", "Iron-shod wheels and a longer boost", game::CurrencyCost(500, 0, 0)),
     };
     AddDefaultModules(*catalogue);
+    AddDefaultCaptainsAndArtifacts(*catalogue);
     return catalogue;
 }
 
