@@ -29,6 +29,8 @@
 #include "game/castle/weapon/Zemt_Laser.h"
 #include "game/core/pool/ObjectPoolManager.h"
 
+#include "content/catalogue/ModelParts.h"
+
 namespace content {
 
 namespace {
@@ -50,32 +52,6 @@ const Color kIron{0.2f, 0.2f, 0.22f, 1.0f};
 const Color kWood{0.45f, 0.3f, 0.15f, 1.0f};
 const Color kFire{1.0f, 0.55f, 0.1f, 1.0f};
 const Color kMark{0.95f, 0.2f, 0.15f, 0.6f};
-
-std::shared_ptr<engine::Material> Glow(const std::string& name, const Color& color) {
-    auto material = engine::Material::Create(name, color, engine::Material::kUnlit);
-    if (color.a < 1.0f) material->renderQueue = 3000;
-    return material;
-}
-
-GameObject* Part(GameObject& parent, const std::string& name, PrimitiveType type, const Vector3& at,
-                 const Vector3& scale, std::shared_ptr<engine::Material> material) {
-    GameObject* go = parent.AddChild(name);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(scale);
-    go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(type), std::move(material));
-    return go;
-}
-
-GameObject* Part(GameObject& parent, const std::string& name, PrimitiveType type, const Vector3& at,
-                 const Vector3& scale, const Color& color) {
-    return Part(parent, name, type, at, scale, engine::Material::Create(name, color));
-}
-
-GameObject* Empty(GameObject& parent, const std::string& name, const Vector3& at) {
-    GameObject* go = parent.AddChild(name);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
 
 // A flat disc lying on the ground, for markers and craters.
 engine::MeshRenderer* Disc(GameObject& parent, const std::string& name, float radius, const Color& color) {
