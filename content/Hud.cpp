@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/play/UiBits.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,33 +24,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// A child rectangle anchored at one point of its parent.
-engine::RectTransform* Place(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 size,
-                             Vector2 position) {
-    GameObject* go = parent->AddChild(name);
-    engine::RectTransform* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using ui::Fill;
+using ui::Paint;
+using ui::Place;
 
-engine::RectTransform* Fill(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
-    GameObject* go = parent->AddChild(name);
-    engine::RectTransform* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(Vector2(0.0f));
-    rect->SetOffsetMax(Vector2(0.0f));
-    return rect;
-}
-
-engine::Image* Paint(engine::RectTransform* rect, const engine::Color& color) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    return image;
-}
-
+// Unlike the shared label, a HUD label keeps taking pointer presses.
 engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, engine::TextAnchor alignment,
                     const engine::Color& color = {1, 1, 1, 1}) {
     auto* label = rect->gameObject()->AddComponent<engine::Text>();

@@ -109,15 +109,6 @@ std::shared_ptr<game::ModuleData> MakeRecord(const Line& line, Builder build) {
     return record;
 }
 
-void SetBases(game::ModuleData& record) {
-    record.damage_Auto_Base = record.damage_Auto.min;
-    record.charges_Auto_Base = static_cast<int32_t>(record.charges_Auto.min);
-    record.cooldown_Auto_Base = record.cooldown_Auto.min;
-    record.damage_Ability_Base = record.damage_Ability.min;
-    record.charges_Ability_Base = static_cast<int32_t>(record.charges_Ability.min);
-    record.cooldown_Ability_Base = record.cooldown_Ability.min;
-}
-
 game::ModuleBase* BuildRam(GameObject& root, GameObject& model, int level) {
     auto* m = root.AddComponent<game::FrontRam>();
     const float grow = 1.0f + 0.15f * static_cast<float>(level);

@@ -120,15 +120,6 @@ std::shared_ptr<game::ModuleData> MakeRecord(const Texts& texts, game::Location 
     return record;
 }
 
-void SetBases(game::ModuleData& record) {
-    record.damage_Auto_Base = record.damage_Auto.min;
-    record.charges_Auto_Base = static_cast<int32_t>(record.charges_Auto.min);
-    record.cooldown_Auto_Base = record.cooldown_Auto.min;
-    record.damage_Ability_Base = record.damage_Ability.min;
-    record.charges_Ability_Base = static_cast<int32_t>(record.charges_Ability.min);
-    record.cooldown_Ability_Base = record.cooldown_Ability.min;
-}
-
 // One side's cannon group: `count` barrels pointing outward (side -1 left, +1 right), their muzzles
 // and the points beside the castle below which their balls land.
 void CannonSide(GameObject& group, float side, int count, std::vector<engine::Ref<engine::Transform>>& muzzles,
