@@ -7,6 +7,7 @@ PRESET ?= debug
 deps:
 	@scripts/install-deps
 
+# Everything in one preset: libraries, the program, tests and benchmarks.
 build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -20,10 +21,15 @@ test: build
 test-asan:
 	$(MAKE) test PRESET=asan
 
-play: release
+# Only what the window needs, so a first `make play` does not wait for the test suite.
+play: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target castle
 	build/release/app/castle play
 
-bench: release
+bench: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target $$(cd bench && ls bench_*.cpp | sed 's/\.cpp$$//')
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kEnemyLayer = 8;
 
+// Built with append: GCC 12 at -O2 raises a false -Wrestrict on "e" + std::to_string(i).
+std::string EntityName(int i) { return std::string("e").append(std::to_string(i)); }
+
 // An entity whose dying and eaten flags a test can set.
 class Target : public game::BasicEntity {
 public:
@@ -168,14 +171,14 @@ TEST(DetectZone, SeesNoMoreThanItsBuffer) {
         ZoneWorld w;
         w.zone->bufferSize = c.bufferSize;
         for (int i = 0; i < c.entities; ++i)
-            w.Add("e" + std::to_string(i), {0.01f * static_cast<float>(i % 100), 0.0f, 0.01f * static_cast<float>(i / 100)});
+            w.Add(EntityName(i), {0.01f * static_cast<float>(i % 100), 0.0f, 0.01f * static_cast<float>(i / 100)});
         w.world.Frame();
         w.zone->ManualRefresh();
         ASSERT_EQ(w.zone->DebugCount(), c.seen);
         Names seen = ZoneWorld::Names(w.zone->enemies);
         std::sort(seen.begin(), seen.end());
         Names first;
-        for (int i = 0; i < c.seen; ++i) first.push_back("e" + std::to_string(i));
+        for (int i = 0; i < c.seen; ++i) first.push_back(EntityName(i));
         std::sort(first.begin(), first.end());
         EXPECT_EQ(seen, first);
         EXPECT_LE(w.zone->overlapBuffer.size(), static_cast<size_t>(std::max(c.bufferSize, 0)));
