@@ -33,8 +33,8 @@ int GameSession::Prepare(std::string& error) {
     // Keep the log's lines for the report's first messages.
     engine::Debug::ResetCounts();
     engine::Debug::BeginCapture();
-    const std::filesystem::path dir =
-        commandLine_.dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir() : std::filesystem::path(commandLine_.dataDir);
+    const std::filesystem::path dir = commandLine_.dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir()
+                                                                   : std::filesystem::path(commandLine_.dataDir);
     engine::PlayerPrefs::OpenFile(dir / engine::PlayerPrefs::DefaultFilePath().filename());
     seed_ = commandLine_.seed ? *commandLine_.seed
                               : int(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
@@ -79,7 +79,8 @@ void GameSession::Frame(double dt, int screenWidth, int screenHeight) {
 
 void GameSession::HarvestLog() {
     for (const engine::LogEntry& e : engine::Debug::Captured()) {
-        if (e.type == engine::LogType::Error && errorMessages_.size() < kMessagesKept) errorMessages_.push_back(e.message);
+        if (e.type == engine::LogType::Error && errorMessages_.size() < kMessagesKept)
+            errorMessages_.push_back(e.message);
         if (e.type == engine::LogType::Warning && warningMessages_.size() < kMessagesKept)
             warningMessages_.push_back(e.message);
     }

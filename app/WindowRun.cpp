@@ -100,7 +100,8 @@ int RunWindow(const CommandLine& commandLine) {
                 std::vector<uint8_t> pixels;
                 int pw = 0, ph = 0;
                 if (!renderer->ReadPixels(pixels, pw, ph) || !WritePng(commandLine.screenshotPath, pixels, pw, ph)) {
-                    std::fprintf(stderr, "castle: cannot write the screenshot '%s'\n", commandLine.screenshotPath.c_str());
+                    std::fprintf(stderr, "castle: cannot write the screenshot '%s'\n",
+                                 commandLine.screenshotPath.c_str());
                     session.Finish(error);
                     return 1;
                 }

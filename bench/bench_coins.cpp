@@ -38,9 +38,8 @@ struct Scene {
         auto* pools = poolsObject->AddComponent<game::ObjectPoolManager>();
         game::PoolConfig gold;
         gold.type = game::PoolableType::Gold;
-        gold.prefab = engine::Prefab("Gold", [](engine::GameObject& root) {
-            root.AddComponent<game::Resource>()->experiencePoints = 0;
-        });
+        gold.prefab = engine::Prefab(
+            "Gold", [](engine::GameObject& root) { root.AddComponent<game::Resource>()->experiencePoints = 0; });
         gold.initialSize = coins + 10;
         gold.maxSize = coins + 100;
         gold.batchSize = coins + 10;

@@ -50,9 +50,8 @@ struct Scene {
         auto* pools = poolsObject->AddComponent<game::ObjectPoolManager>();
         game::PoolConfig gold;
         gold.type = game::PoolableType::Gold;
-        gold.prefab = engine::Prefab("Gold", [](engine::GameObject& root) {
-            root.AddComponent<game::Resource>()->experiencePoints = 0;
-        });
+        gold.prefab = engine::Prefab(
+            "Gold", [](engine::GameObject& root) { root.AddComponent<game::Resource>()->experiencePoints = 0; });
         gold.initialSize = 200;
         gold.maxSize = 4 * count;
         gold.batchSize = 200;

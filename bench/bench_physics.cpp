@@ -69,7 +69,8 @@ struct Arena {
         }
         for (int i = 0; i < 500; ++i) {
             GameObject* go = world.Create("body");
-            go->transform()->SetPosition(Vector3(float(i % 25) * 2.2f - 27, 0.6f + float(i / 250), float(i / 25 % 10) * 5 - 24));
+            go->transform()->SetPosition(
+                Vector3(float(i % 25) * 2.2f - 27, 0.6f + float(i / 250), float(i / 25 % 10) * 5 - 24));
             if (i % 2)
                 go->AddComponent<SphereCollider>()->radius = 0.5f;
             else

@@ -32,7 +32,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 class BarDrawer : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Mesh> quad = engine::Mesh::Primitive(engine::PrimitiveType::Quad);
-    std::shared_ptr<engine::Material> material = engine::Material::Create("Bars", engine::Color(1.f), engine::Material::kUnlit);
+    std::shared_ptr<engine::Material> material =
+        engine::Material::Create("Bars", engine::Color(1.f), engine::Material::kUnlit);
     std::vector<engine::Matrix4x4> matrices;
     std::vector<float> fills;
     std::vector<engine::Vector4> colors;
@@ -66,7 +67,8 @@ void BuildScene(engine::Engine& world) {
         go->transform()->SetPosition({float(i % 50) - 25.f, 0.5f, float(i / 50)});
         go->transform()->SetLocalScale(engine::Vector3(0.6f));
         const engine::Color c(float(i % 7) / 7.f, float(i % 5) / 5.f, float(i % 3) / 3.f, 1.f);
-        go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(shapes[i % 4]), engine::Material::Create("M", c));
+        go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(shapes[i % 4]),
+                                               engine::Material::Create("M", c));
     }
     world.CreateGameObject("Bars")->AddComponent<BarDrawer>();
     engine::GameObject* sun = world.CreateGameObject("Sun");

@@ -22,9 +22,7 @@ engine::Routine YieldEveryFrame() {
 class Owner : public engine::Behaviour {};
 
 struct BenchEngine {
-    BenchEngine() : engine(std::make_unique<engine::ManualClock>()) {
-        engine.AddSystem<engine::AsyncSystem>(engine);
-    }
+    BenchEngine() : engine(std::make_unique<engine::ManualClock>()) { engine.AddSystem<engine::AsyncSystem>(engine); }
     engine::Engine engine;
 };
 

@@ -39,7 +39,8 @@ std::shared_ptr<game::ChassisData> WheelsLine(const WheelsLook& look, const char
     data->description = description;
     data->icon = look.name;
     data->cost = cost;
-    for (int level = 0; level < kCastleLevels; ++level) data->Chassis_Level.push_back(WheelsChassisTemplate(look, level, data));
+    for (int level = 0; level < kCastleLevels; ++level)
+        data->Chassis_Level.push_back(WheelsChassisTemplate(look, level, data));
     return data;
 }
 

@@ -61,7 +61,8 @@ engine::Color Brighter(const engine::Color& c, float amount) {
 
 }  // namespace
 
-engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level, const std::weak_ptr<game::ChassisData>& record) {
+engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level,
+                                     const std::weak_ptr<game::ChassisData>& record) {
     const std::string name = look.name + " L" + std::to_string(level);
     return engine::Prefab(name, [look, level, record](GameObject& root) {
         const float grow = 1.0f + 0.1f * float(level);
@@ -140,8 +141,8 @@ engine::Prefab PlayerCastleBodyTemplate(int level) {
         for (const Vector3& c : corners) {
             Part(root, "Tower", PrimitiveType::Cylinder, c + Vector3(0, 1.0f * s, 0), {0.5f * s, 1.0f * s, 0.5f * s},
                  Brighter(stone, 0.1f));
-            Part(root, "Tower Roof", PrimitiveType::Sphere, c + Vector3(0, 2.05f * s, 0), {0.55f * s, 0.4f * s, 0.55f * s},
-                 roof);
+            Part(root, "Tower Roof", PrimitiveType::Sphere, c + Vector3(0, 2.05f * s, 0),
+                 {0.55f * s, 0.4f * s, 0.55f * s}, roof);
         }
         Part(root, "Flag", PrimitiveType::Cube, {0, 2.0f * s, 0.3f}, {0.05f, 0.8f, 0.05f}, {0.9f, 0.9f, 0.9f, 1});
 

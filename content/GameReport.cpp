@@ -73,7 +73,8 @@ nlohmann::json GameReport(engine::Engine& engine) {
     if (const game::MusicManager* music = game::MusicManager::Instance) game["music"] = MusicName(music->currentState);
 
     nlohmann::json screens = nlohmann::json::array();
-    const game::UI_Lose_Panel* lose = game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
+    const game::UI_Lose_Panel* lose =
+        game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
     if (lose && lose->gameObject()->activeInHierarchy()) screens.push_back("lose");
     game["openScreens"] = screens;
     return game;

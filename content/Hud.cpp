@@ -65,14 +65,15 @@ void Joystick(GameObject* canvas) {
     Paint(area, {1, 1, 1, 0});
 
     engine::RectTransform* content = Place(areaObject, "Content", {0, 0}, {0.5f, 0.5f}, {240, 240}, {260, 260});
-    engine::RectTransform* zone = Place(content->gameObject(), "Boost Zone", {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 330}, {0, 0});
+    engine::RectTransform* zone =
+        Place(content->gameObject(), "Boost Zone", {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 330}, {0, 0});
     engine::Image* boostZone = Paint(zone, {1.0f, 0.85f, 0.2f, 0.12f});
     engine::Image* base = Paint(Place(content->gameObject(), "Base", {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 240}, {0, 0}),
                                 {0.1f, 0.1f, 0.12f, 0.35f});
     engine::Image* boost = Paint(Place(content->gameObject(), "Boost", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 260}, {0, 0}),
                                  {1.0f, 0.5f, 0.1f, 0.3f});
-    engine::Image* stick = Paint(Place(content->gameObject(), "Stick", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0}),
-                                 {1, 1, 1, 0.6f});
+    engine::Image* stick =
+        Paint(Place(content->gameObject(), "Stick", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0}), {1, 1, 1, 0.6f});
     for (engine::Image* image : {boostZone, base, boost, stick}) image->raycastTarget = false;
     boostZone->SetEnabled(false);
     boost->SetEnabled(false);
@@ -103,8 +104,8 @@ void LosePanel(GameObject* canvas, game::UI_Manager* registry) {
     button->onClick.AddListener([] {
         if (game::GameManager::Instance) game::GameManager::Instance->Restart();
     });
-    Label(Fill(buttonRect->gameObject(), "Label", {0, 0}, {1, 1}), "Restart (Enter)", 48, engine::TextAnchor::MiddleCenter,
-          {0.1f, 0.08f, 0.05f, 1})
+    Label(Fill(buttonRect->gameObject(), "Label", {0, 0}, {1, 1}), "Restart (Enter)", 48,
+          engine::TextAnchor::MiddleCenter, {0.1f, 0.08f, 0.05f, 1})
         ->raycastTarget = false;
     panel->_all = all;
     panel->_triggerZone = buttonRect->gameObject();

@@ -37,7 +37,8 @@ void Block(engine::Engine& engine, const char* name, const Vector3& footprint, c
     GameObject* go = Shape(engine, name, PrimitiveType::Cube, at + Vector3(0, height * 0.5f, 0),
                            {footprint.x, height, footprint.z}, color, yaw);
     go->AddComponent<engine::BoxCollider>();
-    go->AddComponent<engine::NavMeshSource>()->SetBox(Vector3(0.0f), Vector3(1.0f), engine::NavMeshSource::Kind::Obstacle);
+    go->AddComponent<engine::NavMeshSource>()->SetBox(Vector3(0.0f), Vector3(1.0f),
+                                                      engine::NavMeshSource::Kind::Obstacle);
 }
 
 void Tree(engine::Engine& engine, const Vector3& at, float height) {
@@ -70,14 +71,16 @@ void BuildLandscape(engine::Engine& engine) {
     Block(engine, "Blue Crate", {1.5f, 0, 1.5f}, {4, 0, 38}, 1.5f, {0.15f, 0.35f, 0.85f, 1}, 45.0f);
     Block(engine, "Well", {2.0f, 0, 2.0f}, {-5, 0, 48}, 1.0f, {0.65f, 0.62f, 0.58f, 1});
 
-    GameObject* hay = Shape(engine, "Hay Bale", PrimitiveType::Cylinder, {14, 0.9f, 30}, {1.8f, 0.9f, 1.8f},
-                            {0.9f, 0.8f, 0.3f, 1});
+    GameObject* hay =
+        Shape(engine, "Hay Bale", PrimitiveType::Cylinder, {14, 0.9f, 30}, {1.8f, 0.9f, 1.8f}, {0.9f, 0.8f, 0.3f, 1});
     hay->AddComponent<engine::CapsuleCollider>();
-    hay->AddComponent<engine::NavMeshSource>()->SetBox(Vector3(0.0f), {1.0f, 2.0f, 1.0f}, engine::NavMeshSource::Kind::Obstacle);
-    GameObject* boulder = Shape(engine, "Boulder", PrimitiveType::Sphere, {-20, 1.2f, 30}, Vector3(2.4f),
-                                {0.6f, 0.55f, 0.5f, 1});
+    hay->AddComponent<engine::NavMeshSource>()->SetBox(Vector3(0.0f), {1.0f, 2.0f, 1.0f},
+                                                       engine::NavMeshSource::Kind::Obstacle);
+    GameObject* boulder =
+        Shape(engine, "Boulder", PrimitiveType::Sphere, {-20, 1.2f, 30}, Vector3(2.4f), {0.6f, 0.55f, 0.5f, 1});
     boulder->AddComponent<engine::SphereCollider>();
-    boulder->AddComponent<engine::NavMeshSource>()->SetBox(Vector3(0.0f), Vector3(1.0f), engine::NavMeshSource::Kind::Obstacle);
+    boulder->AddComponent<engine::NavMeshSource>()->SetBox(Vector3(0.0f), Vector3(1.0f),
+                                                           engine::NavMeshSource::Kind::Obstacle);
 
     Tree(engine, {-7, 0, 12}, 5.0f);
     Tree(engine, {8, 0, 24}, 6.0f);

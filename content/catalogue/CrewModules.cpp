@@ -115,7 +115,8 @@ game::ModuleBase* BuildRam(GameObject& root, GameObject& model, int level) {
     Part(model, "Frame", PrimitiveType::Cube, {0, 0, 0}, {0.8f * grow, 0.25f, 0.4f}, kWood);
     GameObject* ram = Empty(model, "Ram", m->inactivePoz);
     ram->transform()->SetLocalScale(m->inactiveSize);
-    GameObject* beam = Part(*ram, "Beam", PrimitiveType::Cylinder, {0, 0, 0.5f}, {0.25f * grow, 0.5f * grow, 0.25f * grow}, kWood);
+    GameObject* beam =
+        Part(*ram, "Beam", PrimitiveType::Cylinder, {0, 0, 0.5f}, {0.25f * grow, 0.5f * grow, 0.25f * grow}, kWood);
     beam->transform()->SetLocalRotation(engine::Euler(90, 0, 0));
     Part(*ram, "Head", PrimitiveType::Cube, {0, 0, 1.05f * grow}, {0.45f * grow, 0.45f * grow, 0.2f}, kIron);
     m->_ram = ram->transform();
@@ -187,7 +188,8 @@ game::ModuleBase* BuildMerchants(GameObject& root, GameObject& model, int level)
     auto* m = root.AddComponent<game::CrewMarchants>();
     for (int i = 0; i <= level; ++i) {
         GameObject* merchant = Empty(model, "Merchant", {(static_cast<float>(i) - 0.5f * level) * 0.35f, 0, 0});
-        Part(*merchant, "Body", PrimitiveType::Capsule, {0, 0.25f, 0}, {0.18f, 0.25f, 0.18f}, {0.55f, 0.2f, 0.5f, 1.0f});
+        Part(*merchant, "Body", PrimitiveType::Capsule, {0, 0.25f, 0}, {0.18f, 0.25f, 0.18f},
+             {0.55f, 0.2f, 0.5f, 1.0f});
         Part(*merchant, "Purse", PrimitiveType::Sphere, {0.14f, 0.2f, 0}, {0.12f, 0.12f, 0.12f}, kGold);
     }
     return m;
@@ -214,10 +216,9 @@ engine::Prefab MineTemplate() {
         mine->skin = skin->transform();
         for (int lv = 0; lv < kModuleLevels; ++lv) {
             const float size = 0.35f + 0.08f * static_cast<float>(lv);
-            mine->min_LV.emplace_back(
-                Part(*skin, engine::Format("Mine_{0}", lv), PrimitiveType::Cylinder, {0, 0.08f, 0},
-                     {size, 0.08f, size}, kIron)
-                    ->transform());
+            mine->min_LV.emplace_back(Part(*skin, engine::Format("Mine_{0}", lv), PrimitiveType::Cylinder,
+                                           {0, 0.08f, 0}, {size, 0.08f, size}, kIron)
+                                          ->transform());
             mine->radiusCollider_Lv.push_back(kMineRadius[static_cast<size_t>(lv)]);
             GameObject* marker = Part(root, engine::Format("Marker_{0}", lv), PrimitiveType::Cylinder, {0, 0.02f, 0},
                                       {size * 1.8f, 0.01f, size * 1.8f}, mine->sharedMaterial_pointer);
@@ -243,8 +244,8 @@ engine::Prefab ImpactTemplate() {
 }  // namespace
 
 std::shared_ptr<game::ModuleData> FrontRamRecord() {
-    const Line line{"Таран", "Таран на носу замка", "FrontRam", game::Location::Front, game::TypeDamage::Ram,
-                    "Урон", "Урон каждого удара", "Ударов за раз", "Секунды до нового удара"};
+    const Line line{"Таран", "Таран на носу замка", "FrontRam",      game::Location::Front,    game::TypeDamage::Ram,
+                    "Урон",  "Урон каждого удара",  "Ударов за раз", "Секунды до нового удара"};
     auto record = MakeRecord(line, BuildRam);
     record->damage_Auto = {15.0f, 80.0f, 100};
     record->charges_Auto = {2.0f, 6.0f, 150};
@@ -257,8 +258,9 @@ std::shared_ptr<game::ModuleData> FrontRamRecord() {
 }
 
 std::shared_ptr<game::ModuleData> BackMineRecord() {
-    const Line line{"Минный заградитель", "Мины позади замка", "BackMineModule", game::Location::Back,
-                    game::TypeDamage::Mine, "Урон", "Урон взрыва мины", "Мин за раз", "Секунды между залпами мин"};
+    const Line line{"Минный заградитель", "Мины позади замка",    "BackMineModule",
+                    game::Location::Back, game::TypeDamage::Mine, "Урон",
+                    "Урон взрыва мины",   "Мин за раз",           "Секунды между залпами мин"};
     auto record = MakeRecord(line, BuildMineLayer);
     record->damage_Auto = {20.0f, 90.0f, 100};
     record->charges_Auto = {3.0f, 12.0f, 150};
@@ -271,8 +273,9 @@ std::shared_ptr<game::ModuleData> BackMineRecord() {
 }
 
 std::shared_ptr<game::ModuleData> CrewArchersRecord() {
-    const Line line{"Лучники", "Лучники на стенах замка", "CrewArchers", game::Location::Crew, game::TypeDamage::Arrow,
-                    "Урон", "Урон каждой стрелы", "Стрел за залп", "Секунды между залпами"};
+    const Line line{
+        "Лучники", "Лучники на стенах замка", "CrewArchers",   game::Location::Crew,   game::TypeDamage::Arrow,
+        "Урон",    "Урон каждой стрелы",      "Стрел за залп", "Секунды между залпами"};
     auto record = MakeRecord(line, BuildArchers);
     record->isNoAbility = true;
     record->damage_Auto = {5.0f, 30.0f, 100};
@@ -283,8 +286,15 @@ std::shared_ptr<game::ModuleData> CrewArchersRecord() {
 }
 
 std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {
-    const Line line{"Плотники", "Чинят замок на ходу", "CrewCarpenters", game::Location::Crew, game::TypeDamage::NoneSet,
-                    "Починка", "Сколько жизней возвращает починка", "Не используется", "Секунды между починками"};
+    const Line line{"Плотники",
+                    "Чинят замок на ходу",
+                    "CrewCarpenters",
+                    game::Location::Crew,
+                    game::TypeDamage::NoneSet,
+                    "Починка",
+                    "Сколько жизней возвращает починка",
+                    "Не используется",
+                    "Секунды между починками"};
     auto record = MakeRecord(line, BuildCarpenters);
     record->isNoAbility = true;
     record->damage_Auto = {5.0f, 25.0f, 100};
@@ -295,8 +305,15 @@ std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {
 }
 
 std::shared_ptr<game::ModuleData> CrewMarchantsRecord() {
-    const Line line{"Торговцы", "Приносят золото в трюм", "CrewMarchants", game::Location::Crew, game::TypeDamage::NoneSet,
-                    "Не используется", "Торговцы не сражаются", "Золота за раз", "Секунды между сделками"};
+    const Line line{"Торговцы",
+                    "Приносят золото в трюм",
+                    "CrewMarchants",
+                    game::Location::Crew,
+                    game::TypeDamage::NoneSet,
+                    "Не используется",
+                    "Торговцы не сражаются",
+                    "Золота за раз",
+                    "Секунды между сделками"};
     auto record = MakeRecord(line, BuildMerchants);
     record->isNoAbility = true;
     record->damage_Auto = {0.0f, 0.0f, 100};

@@ -93,10 +93,11 @@ void AddDefaultCaptainsAndArtifacts(game::AllCastleFeatures& catalogue) {
     catalogue.captain_AllData.push_back(NormalCaptain());
     catalogue.captain_AllData.push_back(PirateCaptain());
 
-    auto catalyst = Artifact<game::ArtifactDate_Catalyst>("Катализатор", "Замок едет быстрее", "artifact_catalyst", 300);
+    auto catalyst =
+        Artifact<game::ArtifactDate_Catalyst>("Катализатор", "Замок едет быстрее", "artifact_catalyst", 300);
     catalyst->extraSpeedBoosting = 0.1f;
-    auto staff = Artifact<game::ArtifactDate_ShepherdsStaff>("Посох пастуха", "Золото за съеденных овец",
-                                                             "artifact_staff", 300);
+    auto staff =
+        Artifact<game::ArtifactDate_ShepherdsStaff>("Посох пастуха", "Золото за съеденных овец", "artifact_staff", 300);
     staff->extraGold = 1;
     auto food = Artifact<game::ArtifactDate_FoodForTeam>("Еда для команды", "Команда перезаряжается быстрее",
                                                          "artifact_food", 300);

@@ -55,8 +55,8 @@ const Color kMark{0.95f, 0.2f, 0.15f, 0.6f};
 
 // A flat disc lying on the ground, for markers and craters.
 engine::MeshRenderer* Disc(GameObject& parent, const std::string& name, float radius, const Color& color) {
-    GameObject* go = Part(parent, name, PrimitiveType::Cylinder, {0, 0.03f, 0}, {2 * radius, 0.02f, 2 * radius},
-                          Glow(name, color));
+    GameObject* go =
+        Part(parent, name, PrimitiveType::Cylinder, {0, 0.03f, 0}, {2 * radius, 0.02f, 2 * radius}, Glow(name, color));
     return go->GetComponent<engine::MeshRenderer>();
 }
 
@@ -126,12 +126,12 @@ void CannonSide(GameObject& group, float side, int count, std::vector<engine::Re
                 std::vector<engine::Ref<engine::Transform>>& aims) {
     for (int i = 0; i < count; ++i) {
         const float z = (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * 0.42f;
-        GameObject* barrel = Part(group, "Cannon", PrimitiveType::Cylinder, {0.2f * side, 0, z}, {0.18f, 0.22f, 0.18f},
-                                  kIron);
+        GameObject* barrel =
+            Part(group, "Cannon", PrimitiveType::Cylinder, {0.2f * side, 0, z}, {0.18f, 0.22f, 0.18f}, kIron);
         barrel->transform()->SetLocalRotation(engine::Euler(0, 0, 90));
         muzzles.emplace_back(Empty(group, "Muzzle", {0.45f * side, 0, z})->transform());
-        aims.emplace_back(Empty(group, "Aim", {(6.0f + 0.8f * static_cast<float>(i % 2)) * side, 1.0f, z * 4.0f})
-                              ->transform());
+        aims.emplace_back(
+            Empty(group, "Aim", {(6.0f + 0.8f * static_cast<float>(i % 2)) * side, 1.0f, z * 4.0f})->transform());
     }
 }
 
@@ -245,13 +245,13 @@ engine::Prefab ShellTemplate() {
             const float grow = 1.0f + 0.2f * static_cast<float>(lv);
             shell->core_LV.emplace_back(
                 Part(root, "Shell " + n, PrimitiveType::Sphere, {0, 0, 0}, Vector3(0.4f * grow), kIron)->transform());
-            shell->skin_LV.emplace_back(Part(root, "Trail " + n, PrimitiveType::Sphere, {0, 0.4f, 0}, Vector3(0.2f * grow),
-                                             Glow("Trail", kFire))
+            shell->skin_LV.emplace_back(Part(root, "Trail " + n, PrimitiveType::Sphere, {0, 0.4f, 0},
+                                             Vector3(0.2f * grow), Glow("Trail", kFire))
                                             ->transform());
             shell->meshRenderer_pointer.emplace_back(Disc(root, "Marker " + n, 0.5f * grow, kMark));
             shell->meshRenderer_Crater.emplace_back(Disc(root, "Crater " + n, 0.6f * grow, {0.25f, 0.18f, 0.1f, 1.0f}));
-            GameObject* blast = Part(root, "Blast " + n, PrimitiveType::Sphere, {0, 0, 0}, Vector3(2.0f * kShellBlast[lv]),
-                                     Glow("Blast", {1.0f, 0.45f, 0.1f, 0.5f}));
+            GameObject* blast = Part(root, "Blast " + n, PrimitiveType::Sphere, {0, 0, 0},
+                                     Vector3(2.0f * kShellBlast[lv]), Glow("Blast", {1.0f, 0.45f, 0.1f, 0.5f}));
             blast->SetActive(false);
             shell->vfxExplosion_Lv.emplace_back(blast->transform());
             shell->radiusCollider_Lv.push_back(kShellBlast[lv]);
@@ -276,9 +276,9 @@ engine::Prefab CircleTemplate() {
 }  // namespace
 
 std::shared_ptr<game::ModuleData> SideCannonsRecord() {
-    auto record = MakeRecord({"Бортовые пушки", "Пушки по бортам замка", "Урон каждого ядра",
-                              "Выстрелов за залп", "Секунды между залпами"},
-                             game::Location::Side, "SideCannonsModule", game::TypeDamage::Cannonball, BuildSideCannons);
+    auto record = MakeRecord(
+        {"Бортовые пушки", "Пушки по бортам замка", "Урон каждого ядра", "Выстрелов за залп", "Секунды между залпами"},
+        game::Location::Side, "SideCannonsModule", game::TypeDamage::Cannonball, BuildSideCannons);
     record->damage_Auto = {10.0f, 60.0f, 100};
     record->charges_Auto = {1.0f, 5.0f, 150};
     record->cooldown_Auto = {4.0f, 1.5f, 120};
@@ -290,9 +290,9 @@ std::shared_ptr<game::ModuleData> SideCannonsRecord() {
 }
 
 std::shared_ptr<game::ModuleData> TopLaserRecord() {
-    auto record = MakeRecord({"Лазер", "Лазерные турели на крыше", "Урон в секунду каждого луча", "Число лучей",
-                              "Дальность лучей"},
-                             game::Location::Top, "TopLaserModule", game::TypeDamage::Laser, BuildTopLaser);
+    auto record = MakeRecord(
+        {"Лазер", "Лазерные турели на крыше", "Урон в секунду каждого луча", "Число лучей", "Дальность лучей"},
+        game::Location::Top, "TopLaserModule", game::TypeDamage::Laser, BuildTopLaser);
     record->damage_Auto = {8.0f, 40.0f, 100};
     record->charges_Auto = {1.0f, static_cast<float>(kLaserTurrets), 150};
     // The automatic cooldown value is the beams' range.
@@ -306,9 +306,9 @@ std::shared_ptr<game::ModuleData> TopLaserRecord() {
 }
 
 std::shared_ptr<game::ModuleData> TopMortarRecord() {
-    auto record = MakeRecord({"Мортира", "Мортира на крыше", "Урон каждого снаряда", "Снарядов в обстреле",
-                              "Секунды между выстрелами"},
-                             game::Location::Top, "TopMortarModule", game::TypeDamage::Cannonball, BuildTopMortar);
+    auto record = MakeRecord(
+        {"Мортира", "Мортира на крыше", "Урон каждого снаряда", "Снарядов в обстреле", "Секунды между выстрелами"},
+        game::Location::Top, "TopMortarModule", game::TypeDamage::Cannonball, BuildTopMortar);
     record->damage_Auto = {15.0f, 80.0f, 100};
     record->charges_Auto = {1.0f, 1.0f, 0};
     record->cooldown_Auto = {5.0f, 2.0f, 120};

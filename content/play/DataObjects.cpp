@@ -9,7 +9,8 @@ namespace content {
 
 void RegisterDataObjects(const std::shared_ptr<game::AllCastleFeatures>& catalogue) {
     engine::Resources::SetRoot(DataRoot());
-    engine::Resources::RegisterBuilder<game::CastleBodyDate>(kBodyLinePath, [catalogue] { return catalogue->body_AllData; });
+    engine::Resources::RegisterBuilder<game::CastleBodyDate>(kBodyLinePath,
+                                                             [catalogue] { return catalogue->body_AllData; });
     engine::Resources::RegisterBuilder<game::AllCastleFeatures>(kCataloguePath, [catalogue] { return catalogue; });
 }
 

@@ -57,7 +57,8 @@ void Plant(engine::Engine& engine, const Vector3& at, int gold) {
     collider->center = {0, 0.6f, 0};
     plant->_collider = collider;
     Model(*go, "Stem", PrimitiveType::Cylinder, {0, 0.35f, 0}, {0.15f, 0.35f, 0.15f}, {0.3f, 0.5f, 0.15f, 1});
-    plant->_meshRenderer = Model(*go, "Leaves", PrimitiveType::Sphere, {0, 0.9f, 0}, {0.8f, 0.6f, 0.8f}, {0.2f, 0.75f, 0.25f, 1});
+    plant->_meshRenderer =
+        Model(*go, "Leaves", PrimitiveType::Sphere, {0, 0.9f, 0}, {0.8f, 0.6f, 0.8f}, {0.2f, 0.75f, 0.25f, 1});
     plant->_soundEat = Sounds().hit;
 }
 
@@ -75,7 +76,8 @@ void Target(engine::Engine& engine, const Vector3& at, int gold, int rubies) {
     collider->center = {0, 0.75f, 0};
     collider->size = {1.0f, 1.5f, 1.0f};
     target->_collider = collider;
-    target->_meshRenderer = Model(*go, "Dummy", PrimitiveType::Cube, {0, 0.75f, 0}, {1.0f, 1.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1});
+    target->_meshRenderer =
+        Model(*go, "Dummy", PrimitiveType::Cube, {0, 0.75f, 0}, {1.0f, 1.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1});
     target->targetCenterPoint = go->transform();
 }
 
@@ -141,8 +143,8 @@ void ScatterPickups() {
 void BuildEconomy(engine::Engine& engine) {
     // A row of plants straight ahead of the spawn point, and clumps about the field.
     for (int i = 0; i < 4; ++i) Plant(engine, {0.0f, 0.0f, 5.0f + 2.0f * float(i)}, 3);
-    for (const Vector3& at : {Vector3{-5, 0, 8}, Vector3{-6, 0, 9.5f}, Vector3{6, 0, 6}, Vector3{7.5f, 0, 7}, Vector3{-12, 0, 14},
-                              Vector3{12, 0, 18}, Vector3{2, 0, 30}, Vector3{-2, 0, 32}})
+    for (const Vector3& at : {Vector3{-5, 0, 8}, Vector3{-6, 0, 9.5f}, Vector3{6, 0, 6}, Vector3{7.5f, 0, 7},
+                              Vector3{-12, 0, 14}, Vector3{12, 0, 18}, Vector3{2, 0, 30}, Vector3{-2, 0, 32}})
         Plant(engine, at, 2);
     Target(engine, {-4, 0, 16}, 10, 2);
     Target(engine, {5, 0, 14}, 10, 0);

@@ -51,8 +51,9 @@ PausePanel* BuildPausePanel(engine::GameObject* canvas) {
     ui::Paint(rect, {0.05f, 0.05f, 0.1f, 0.7f});
     ui::Label(ui::Place(panel, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 140}, {0, 120}), "Paused", 110,
               engine::TextAnchor::MiddleCenter);
-    engine::Button* resume = ui::CaptionButton(ui::Place(panel, "Resume", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, -60}),
-                                               "Resume (P)", {0.85f, 0.7f, 0.25f, 1});
+    engine::Button* resume =
+        ui::CaptionButton(ui::Place(panel, "Resume", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, -60}), "Resume (P)",
+                          {0.85f, 0.7f, 0.25f, 1});
     resume->onClick.AddListener([ref] {
         if (ref) ref->Close();
     });

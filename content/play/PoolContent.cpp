@@ -38,7 +38,8 @@ engine::MeshRenderer* Look(GameObject& go, PrimitiveType type, const Vector3& sc
                            const std::string& material) {
     GameObject* model = go.AddChild("Model");
     model->transform()->SetLocalScale(scale);
-    return model->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(type), engine::Material::Create(material, color));
+    return model->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(type),
+                                                     engine::Material::Create(material, color));
 }
 
 engine::Prefab Coin(PoolableType type, game::ResourceType currency, const engine::Color& color) {
@@ -53,7 +54,8 @@ engine::Prefab Coin(PoolableType type, game::ResourceType currency, const engine
         collider->radius = 0.4f;
         coin->coinCollider = collider;
         coin->_collider = collider;
-        coin->coinRenderer_1 = Look(root, PrimitiveType::Cylinder, {0.5f, 0.06f, 0.5f}, color, "Coin " + game::ToString(type));
+        coin->coinRenderer_1 =
+            Look(root, PrimitiveType::Cylinder, {0.5f, 0.06f, 0.5f}, color, "Coin " + game::ToString(type));
         coin->coinRenderer_1->transform()->SetLocalRotation(engine::Euler(90, 0, 0));
     });
 }
@@ -93,31 +95,46 @@ void AddMissingPools(game::ObjectPoolManager& pools) {
     using PT = PrimitiveType;
     add(PoolableType::Gold, Coin(PoolableType::Gold, game::ResourceType::Gold, {1.0f, 0.8f, 0.15f, 1}), 40, 200);
     add(PoolableType::Rubies, Coin(PoolableType::Rubies, game::ResourceType::Rubies, {0.9f, 0.1f, 0.25f, 1}), 15, 100);
-    add(PoolableType::Diamonds, Coin(PoolableType::Diamonds, game::ResourceType::Diamonds, {0.55f, 0.9f, 1.0f, 1}), 15, 100);
-    add(PoolableType::Arrow, Figure(PoolableType::Arrow, PT::Cube, {0.05f, 0.05f, 0.6f}, {0.5f, 0.35f, 0.2f, 1}), 10, 100);
-    add(PoolableType::CannonBool_Auto, Figure(PoolableType::CannonBool_Auto, PT::Sphere, Vector3(0.3f), {0.15f, 0.15f, 0.15f, 1}), 10, 100);
-    add(PoolableType::CannonBool_Abil, Figure(PoolableType::CannonBool_Abil, PT::Sphere, Vector3(0.4f), {0.3f, 0.1f, 0.1f, 1}), 10, 100);
+    add(PoolableType::Diamonds, Coin(PoolableType::Diamonds, game::ResourceType::Diamonds, {0.55f, 0.9f, 1.0f, 1}), 15,
+        100);
+    add(PoolableType::Arrow, Figure(PoolableType::Arrow, PT::Cube, {0.05f, 0.05f, 0.6f}, {0.5f, 0.35f, 0.2f, 1}), 10,
+        100);
+    add(PoolableType::CannonBool_Auto,
+        Figure(PoolableType::CannonBool_Auto, PT::Sphere, Vector3(0.3f), {0.15f, 0.15f, 0.15f, 1}), 10, 100);
+    add(PoolableType::CannonBool_Abil,
+        Figure(PoolableType::CannonBool_Abil, PT::Sphere, Vector3(0.4f), {0.3f, 0.1f, 0.1f, 1}), 10, 100);
     add(PoolableType::Mine, Figure(PoolableType::Mine, PT::Cylinder, {0.6f, 0.1f, 0.6f}, {0.2f, 0.2f, 0.2f, 1}), 5, 50);
     add(PoolableType::VFX_Impact_Ram, Impact(PoolableType::VFX_Impact_Ram, {1.0f, 0.6f, 0.2f, 0.8f}), 5, 50);
-    add(PoolableType::MortarCore, Figure(PoolableType::MortarCore, PT::Sphere, Vector3(0.35f), {0.1f, 0.1f, 0.1f, 1}), 5, 50);
-    add(PoolableType::AttackZone, Figure(PoolableType::AttackZone, PT::Cylinder, {3.0f, 0.02f, 3.0f}, {1.0f, 0.2f, 0.1f, 0.5f}), 2, 10);
-    add(PoolableType::Archer, Figure(PoolableType::Archer, PT::Capsule, {0.3f, 0.4f, 0.3f}, {0.2f, 0.5f, 0.2f, 1}), 4, 40);
-    add(PoolableType::Sheep, Figure(PoolableType::Sheep, PT::Sphere, {0.6f, 0.5f, 0.8f}, {0.95f, 0.95f, 0.9f, 1}), 4, 40);
-    add(PoolableType::Peasant, Figure(PoolableType::Peasant, PT::Capsule, {0.3f, 0.45f, 0.3f}, {0.7f, 0.55f, 0.35f, 1}), 4, 40);
-    add(PoolableType::Alien_Black, Figure(PoolableType::Alien_Black, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.1f, 0.1f, 0.12f, 1}), 4, 40);
-    add(PoolableType::Alien_Red, Figure(PoolableType::Alien_Red, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.8f, 0.1f, 0.1f, 1}), 4, 40);
-    add(PoolableType::Alien_Violet, Figure(PoolableType::Alien_Violet, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.5f, 0.2f, 0.8f, 1}), 4, 40);
-    add(PoolableType::Alien_Start, Figure(PoolableType::Alien_Start, PT::Sphere, Vector3(0.8f), {0.3f, 0.9f, 0.4f, 0.7f}), 2, 20);
-    add(PoolableType::Alien_Atack, Figure(PoolableType::Alien_Atack, PT::Sphere, Vector3(0.5f), {0.9f, 0.3f, 0.9f, 0.7f}), 2, 20);
+    add(PoolableType::MortarCore, Figure(PoolableType::MortarCore, PT::Sphere, Vector3(0.35f), {0.1f, 0.1f, 0.1f, 1}),
+        5, 50);
+    add(PoolableType::AttackZone,
+        Figure(PoolableType::AttackZone, PT::Cylinder, {3.0f, 0.02f, 3.0f}, {1.0f, 0.2f, 0.1f, 0.5f}), 2, 10);
+    add(PoolableType::Archer, Figure(PoolableType::Archer, PT::Capsule, {0.3f, 0.4f, 0.3f}, {0.2f, 0.5f, 0.2f, 1}), 4,
+        40);
+    add(PoolableType::Sheep, Figure(PoolableType::Sheep, PT::Sphere, {0.6f, 0.5f, 0.8f}, {0.95f, 0.95f, 0.9f, 1}), 4,
+        40);
+    add(PoolableType::Peasant, Figure(PoolableType::Peasant, PT::Capsule, {0.3f, 0.45f, 0.3f}, {0.7f, 0.55f, 0.35f, 1}),
+        4, 40);
+    add(PoolableType::Alien_Black,
+        Figure(PoolableType::Alien_Black, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.1f, 0.1f, 0.12f, 1}), 4, 40);
+    add(PoolableType::Alien_Red,
+        Figure(PoolableType::Alien_Red, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.8f, 0.1f, 0.1f, 1}), 4, 40);
+    add(PoolableType::Alien_Violet,
+        Figure(PoolableType::Alien_Violet, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.5f, 0.2f, 0.8f, 1}), 4, 40);
+    add(PoolableType::Alien_Start,
+        Figure(PoolableType::Alien_Start, PT::Sphere, Vector3(0.8f), {0.3f, 0.9f, 0.4f, 0.7f}), 2, 20);
+    add(PoolableType::Alien_Atack,
+        Figure(PoolableType::Alien_Atack, PT::Sphere, Vector3(0.5f), {0.9f, 0.3f, 0.9f, 0.7f}), 2, 20);
     add(PoolableType::VFX_Impact_Atack, Impact(PoolableType::VFX_Impact_Atack, {0.8f, 0.3f, 1.0f, 0.8f}), 5, 50);
 }
 
 GameObject* LoadingScreen(GameObject* canvas, engine::Slider*& slider) {
     engine::RectTransform* screen = ui::Fill(canvas, kLoadingScreenName, {0, 0}, {1, 1});
     ui::Paint(screen, {0.08f, 0.1f, 0.14f, 1});
-    ui::Label(ui::Place(screen->gameObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 140}, {0, 120}), "Castle", 110,
-              engine::TextAnchor::MiddleCenter, {1.0f, 0.85f, 0.4f, 1});
-    engine::RectTransform* bar = ui::Place(screen->gameObject(), "Progress", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 40}, {0, -60});
+    ui::Label(ui::Place(screen->gameObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 140}, {0, 120}), "Castle",
+              110, engine::TextAnchor::MiddleCenter, {1.0f, 0.85f, 0.4f, 1});
+    engine::RectTransform* bar =
+        ui::Place(screen->gameObject(), "Progress", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 40}, {0, -60});
     ui::Paint(bar, {0.2f, 0.2f, 0.25f, 1})->raycastTarget = false;
     engine::RectTransform* fill = ui::Fill(bar->gameObject(), "Fill", {0, 0}, {1, 1});
     ui::Paint(fill, {1.0f, 0.8f, 0.2f, 1})->raycastTarget = false;
@@ -134,8 +151,8 @@ GameObject* BuildStartScreen(GameObject* canvas) {
     ui::Label(ui::Place(go, "Hint", {0.5f, 0}, {0.5f, 0}, {1400, 60}, {0, 250}),
               "Absorb plants, carry the coins to the bank", 40, engine::TextAnchor::MiddleCenter);
     auto* start = go->AddComponent<StartScreen>();
-    engine::Button* play =
-        ui::CaptionButton(ui::Place(go, "Play", {0.5f, 0}, {0.5f, 0}, {420, 120}, {0, 100}), "Play", {0.85f, 0.7f, 0.25f, 1});
+    engine::Button* play = ui::CaptionButton(ui::Place(go, "Play", {0.5f, 0}, {0.5f, 0}, {420, 120}, {0, 100}), "Play",
+                                             {0.85f, 0.7f, 0.25f, 1});
     engine::Ref<StartScreen> ref(start);
     play->onClick.AddListener([ref] {
         if (ref) ref->Dismiss();

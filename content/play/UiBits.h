@@ -53,7 +53,8 @@ inline engine::Text* Label(engine::RectTransform* rect, const std::string& text,
 }
 
 // A coloured button with a caption.
-inline engine::Button* CaptionButton(engine::RectTransform* rect, const std::string& caption, const engine::Color& color) {
+inline engine::Button* CaptionButton(engine::RectTransform* rect, const std::string& caption,
+                                     const engine::Color& color) {
     Paint(rect, color);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     Label(Fill(rect->gameObject(), "Label", {0, 0}, {1, 1}), caption, 40, engine::TextAnchor::MiddleCenter,

@@ -33,8 +33,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     // First key strictly after `time`; the segment starts one before it.
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float dt = b.time - a.time;
@@ -54,8 +54,8 @@ int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(tim
 int AnimationCurve::AddKey(const Keyframe& key) {
     for (const Keyframe& k : keys_)
         if (k.time == key.time) return -1;
-    const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
+    const auto at =
+        std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     const auto index = at - keys_.begin();
     keys_.insert(at, key);
     return int(index);

@@ -68,8 +68,9 @@ const Animator::Parameter* Animator::Expect(int hash, std::string_view shownName
         return nullptr;
     }
     // Bool reads also serve triggers, as a trigger is a self-resetting bool.
-    const bool boolish = (type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger) &&
-                         (p->type == AnimatorControllerParameterType::Bool || p->type == AnimatorControllerParameterType::Trigger);
+    const bool boolish =
+        (type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger) &&
+        (p->type == AnimatorControllerParameterType::Bool || p->type == AnimatorControllerParameterType::Trigger);
     if (p->type != type && !boolish) {
         Debug::LogWarning(Format("Parameter '{0}' is a {1}, not a {2}.", p->name, TypeName(p->type), TypeName(type)));
         return nullptr;

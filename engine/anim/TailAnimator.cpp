@@ -41,7 +41,8 @@ void TailAnimator::LateUpdate() {
         Quaternion wanted = rest_[i] * Euler(curl * bendDegrees, wave * bendDegrees * 2.f, 0.f);
         if (i == 0 && reachTarget && seg->parent()) {
             // Aim the chain's root at the target, in the parent's frame.
-            const Vector3 toTarget = seg->parent()->InverseTransformDirection(reachTarget->position() - seg->position());
+            const Vector3 toTarget =
+                seg->parent()->InverseTransformDirection(reachTarget->position() - seg->position());
             const Vector3 restAxis = rest_[0] * Vector3(0.f, 0.f, 1.f);
             if (Magnitude(toTarget) > kNormalizeEpsilon) wanted = FromToRotation(restAxis, toTarget) * wanted;
         }

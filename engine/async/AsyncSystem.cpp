@@ -64,8 +64,10 @@ void AsyncSystem::Link(detail::TaskCore* core) {
 void AsyncSystem::Unlink(detail::TaskCore* core) {
     if (!core->linked) return;
     core->linked = false;
-    if (core->prev) core->prev->next = core->next;
-    else head_ = core->next;
+    if (core->prev)
+        core->prev->next = core->next;
+    else
+        head_ = core->next;
     if (core->next) core->next->prev = core->prev;
     core->prev = core->next = nullptr;
     --liveFrames_;
@@ -81,7 +83,9 @@ void AsyncSystem::Enqueue(detail::WaitKind kind, detail::TaskCore* core, uint32_
     const TimeState& t = engine_.time();
     switch (kind) {
         case detail::WaitKind::NextFrame: nextFrame_.push_back({core, waitId, t.frameCount}); break;
-        case detail::WaitKind::ScaledDelay: timers_.push_back({core, waitId, t.frameCount, t.time + seconds, false}); break;
+        case detail::WaitKind::ScaledDelay:
+            timers_.push_back({core, waitId, t.frameCount, t.time + seconds, false});
+            break;
         case detail::WaitKind::UnscaledDelay:
             timers_.push_back({core, waitId, t.frameCount, t.unscaledTime + seconds, true});
             break;

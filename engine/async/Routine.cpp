@@ -46,10 +46,11 @@ RoutineHandle StartCoroutine(Behaviour* owner, Routine routine) {
         detail::Kill(core.get(), TaskStatus::Canceled);
         return RoutineHandle();
     };
-    if (!IsAlive(owner)) return refuse("StartCoroutine: the owner is missing or destroyed; the routine was not started");
+    if (!IsAlive(owner))
+        return refuse("StartCoroutine: the owner is missing or destroyed; the routine was not started");
     if (!owner->isActiveAndEnabled())
-        return refuse(Format("StartCoroutine: '{0}' is inactive or disabled; the routine was not started",
-                             owner->GetName()));
+        return refuse(
+            Format("StartCoroutine: '{0}' is inactive or disabled; the routine was not started", owner->GetName()));
     if (!core->system) return refuse("StartCoroutine: the current engine has no AsyncSystem");
     core->hasOwner = true;
     core->owner = Ref<Object>(owner);

@@ -162,8 +162,7 @@ public:
     explicit Task(detail::CoreRef core) : TaskBase(std::move(core)) {}
     // Any task viewed without its result.
     template <typename U>
-        requires(!std::is_void_v<U>)
-    Task(const Task<U>& other) : TaskBase(other.Core()) {}
+    requires(!std::is_void_v<U>) Task(const Task<U>& other) : TaskBase(other.Core()) {}
 
     // A task that already succeeded.
     static Task CompletedTask() {

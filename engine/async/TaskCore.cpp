@@ -192,8 +192,7 @@ void RecordException(TaskCore* core) {
         throw;
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     core->outcome = TaskStatus::Faulted;
     core->error = what;
     if (core->routine && core->owner)

@@ -34,7 +34,8 @@ std::shared_ptr<AudioClip> AudioClip::Generate(const std::string& name, float se
 }
 
 std::shared_ptr<AudioClip> AudioClip::Tone(const std::string& name, float hertz, float seconds, float amplitude) {
-    return Generate(name, seconds, [=](float t) { return amplitude * Envelope(t, seconds) * std::sin(kTwoPi * hertz * t); });
+    return Generate(name, seconds,
+                    [=](float t) { return amplitude * Envelope(t, seconds) * std::sin(kTwoPi * hertz * t); });
 }
 
 std::shared_ptr<AudioClip> AudioClip::NoiseBurst(const std::string& name, float seconds, float amplitude) {

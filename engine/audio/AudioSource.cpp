@@ -113,10 +113,10 @@ void AudioSource::Advance(float unscaledDelta) {
 void AudioSource::AppendVoices(std::vector<AudioVoice>& out, float masterVolume) const {
     if (paused_) return;
     const float loudness = mute ? 0.f : std::clamp(volume, 0.f, 1.f) * masterVolume;
-    if (playing_ && clip_)
-        out.push_back({voiceId_, GetInstanceID(), clip_, time_, loudness, pitch, loop, false});
+    if (playing_ && clip_) out.push_back({voiceId_, GetInstanceID(), clip_, time_, loudness, pitch, loop, false});
     for (const OneShot& s : oneShots_)
-        out.push_back({s.id, GetInstanceID(), s.clip, s.time, loudness * std::max(0.f, s.volumeScale), pitch, false, true});
+        out.push_back(
+            {s.id, GetInstanceID(), s.clip, s.time, loudness * std::max(0.f, s.volumeScale), pitch, false, true});
 }
 
 void AudioSource::Report(AudioEvent::Kind kind, const AudioClip* c, float volumeScale) {

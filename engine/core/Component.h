@@ -43,11 +43,16 @@ public:
 
     bool CompareTag(const std::string& tag) const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
-    template <typename T> std::vector<T*> GetComponents() const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Increments each time the component stops being active and enabled, or is destroyed, so that
     // work scheduled for it (routines, owned tweens) can tell it is stale.
@@ -86,7 +91,7 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     uint32_t disableEpoch_ = 0;
-    int32_t listIndex_ = -1;      // slot in the engine's dispatch list
+    int32_t listIndex_ = -1;  // slot in the engine's dispatch list
 };
 
 // The base the game's scripts derive from.

@@ -54,7 +54,8 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     ProcessDestroys();
 }
 
-template <typename F> void Engine::ForEachActive(F&& f) {
+template <typename F>
+void Engine::ForEachActive(F&& f) {
     // Components added during the pass are not started yet, so the size is taken once.
     const size_t n = dispatch_.size();
     for (size_t i = 0; i < n; ++i) {

@@ -47,13 +47,15 @@ public:
     Clock& clock() { return *clock_; }
 
     // Systems are driven in registration order; the engine owns them.
-    template <typename T, typename... A> T* AddSystem(A&&... args) {
+    template <typename T, typename... A>
+    T* AddSystem(A&&... args) {
         auto s = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = s.get();
         systems_.push_back(std::move(s));
         return raw;
     }
-    template <typename T> T* GetSystem() const {
+    template <typename T>
+    T* GetSystem() const {
         for (auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
@@ -76,8 +78,10 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
-    template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* Find(const std::string& name) const;
 
     // Called by GameObject when a component joins or an activation changes.
@@ -94,7 +98,8 @@ private:
     void QueueStart(Component* c);
     void RunStarts();
     void RunFixedSteps();
-    template <typename F> void ForEachActive(F&& f);
+    template <typename F>
+    void ForEachActive(F&& f);
     void ProcessDestroys();
     void DestroyNow(Object* object);
     void DestroyComponentNow(Component* c);
@@ -109,7 +114,10 @@ private:
     bool dispatchHasHoles_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Object*> pendingDestroys_;
-    struct DelayedDestroy { Ref<Object> target; double at; };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double at;
+    };
     std::vector<DelayedDestroy> delayedDestroys_;
     int constructionDepth_ = 0;
 };
@@ -118,12 +126,13 @@ private:
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
-template <typename T> T* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                                     Transform* parent = nullptr) {
+template <typename T>
+T* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
     GameObject* go = Instantiate(prefab, position, rotation, parent);
     return go ? go->GetComponent<T>() : nullptr;
 }
-template <typename T> T* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+template <typename T>
+T* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
     GameObject* go = Instantiate(prefab, parent);
     return go ? go->GetComponent<T>() : nullptr;
 }
@@ -131,21 +140,25 @@ GameObject* CreateGameObject(const std::string& name, Transform* parent = nullpt
 void Destroy(Object* object, float delaySeconds = 0.f);
 void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(GameObject* object);
-template <typename T> T* FindObjectOfType(bool includeInactive = false) {
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
     return Engine::Current()->FindObjectOfType<T>(includeInactive);
 }
-template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Engine::Current()->FindObjectsOfType<T>(includeInactive);
 }
 
-template <typename T> T* Engine::FindObjectOfType(bool includeInactive) const {
+template <typename T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
     for (GameObject* go : scene_->Objects()) {
         if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
         if (auto* t = go->GetComponent<T>()) return t;
     }
     return nullptr;
 }
-template <typename T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (GameObject* go : scene_->Objects()) {
         if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;

@@ -28,10 +28,8 @@ public:
     Token Add(const Object* owner, Function fn) { return Push(std::move(fn), owner, {}, nullptr); }
     // Adds a member handler, identified by (object, method).
     template <typename T, typename M>
-        requires std::is_member_function_pointer_v<M>
-    Token Add(T* object, M method) {
-        return Push([object, method](Args... a) { (object->*method)(a...); }, object, MethodKey(method),
-                    &typeid(M));
+    requires std::is_member_function_pointer_v<M> Token Add(T* object, M method) {
+        return Push([object, method](Args... a) { (object->*method)(a...); }, object, MethodKey(method), &typeid(M));
     }
 
     void Remove(Token token) {
@@ -42,7 +40,7 @@ public:
             }
     }
     template <typename T, typename M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     void Remove(T* object, M method) {
         const auto key = MethodKey(method);
         for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
@@ -82,7 +80,8 @@ private:
         Token token = 0;
     };
 
-    template <typename M> static Key MethodKey(M method) {
+    template <typename M>
+    static Key MethodKey(M method) {
         static_assert(sizeof(M) <= sizeof(Key));
         Key k{};
         std::memcpy(k.data(), &method, sizeof(M));
@@ -119,9 +118,15 @@ public:
     using Token = typename Event<Args...>::Token;
     Token AddListener(std::function<void(Args...)> fn) { return event_.Add(std::move(fn)); }
     Token AddListener(const Object* owner, std::function<void(Args...)> fn) { return event_.Add(owner, std::move(fn)); }
-    template <typename T, typename M> Token AddListener(T* object, M method) { return event_.Add(object, method); }
+    template <typename T, typename M>
+    Token AddListener(T* object, M method) {
+        return event_.Add(object, method);
+    }
     void RemoveListener(Token token) { event_.Remove(token); }
-    template <typename T, typename M> void RemoveListener(T* object, M method) { event_.Remove(object, method); }
+    template <typename T, typename M>
+    void RemoveListener(T* object, M method) {
+        event_.Remove(object, method);
+    }
     void RemoveAllListeners() { event_.Clear(); }
     void Invoke(Args... args) const { event_.Invoke(args...); }
     size_t GetListenerCount() const { return event_.size(); }

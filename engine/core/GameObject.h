@@ -48,20 +48,25 @@ public:
     // Makes a child object under this one, inheriting scene and layer.
     GameObject* AddChild(const std::string& childName);
 
-    template <typename T> T* GetComponent() const {
+    template <typename T>
+    T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
-    template <typename T> std::vector<T*> GetComponents() const {
+    template <typename T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
         return out;
     }
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // The parent's object, or null for a root.
@@ -97,7 +102,8 @@ public:
 
 namespace engine {
 
-template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<GameObject*> all;
     CollectSubtree(all);
     for (auto* go : all) {
@@ -107,7 +113,8 @@ template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<GameObject*> all;
     CollectSubtree(all);
     std::vector<T*> out;
@@ -118,19 +125,31 @@ template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool i
     return out;
 }
 
-template <typename T> T* GameObject::GetComponentInParent() const {
+template <typename T>
+T* GameObject::GetComponentInParent() const {
     for (const GameObject* go = this; go; go = go->parentObject())
         if (auto* c = go->GetComponent<T>()) return c;
     return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const { return gameObject_->template GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->template GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->template GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent() const { return gameObject_->template GetComponentInParent<T>(); }
-template <typename T> std::vector<T*> Component::GetComponents() const { return gameObject_->template GetComponents<T>(); }
-template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->template GetComponentInParent<T>();
+}
+template <typename T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->template GetComponents<T>();
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->template GetComponentsInChildren<T>(includeInactive);
 }
 

@@ -138,8 +138,7 @@ uint32_t HashCorner(int32_t x, int32_t y) {
 }
 
 float CornerDot(int32_t ix, int32_t iy, float dx, float dy) {
-    static constexpr float kGradients[8][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1},
-                                               {1, 0}, {-1, 0}, {0, 1},  {0, -1}};
+    static constexpr float kGradients[8][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     const float* g = kGradients[HashCorner(ix, iy) & 7u];
     return g[0] * dx + g[1] * dy;
 }

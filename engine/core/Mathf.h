@@ -89,8 +89,8 @@ float PerlinNoise(float x, float y);
 
 namespace detail {
 template <typename... T>
-inline constexpr bool kMixedArithmetic =
-    (std::is_arithmetic_v<T> && ...) && !(std::is_same_v<T, std::tuple_element_t<0, std::tuple<T...>>> && ...);
+inline constexpr bool kMixedArithmetic = (std::is_arithmetic_v<T> && ...) &&
+                                         !(std::is_same_v<T, std::tuple_element_t<0, std::tuple<T...>>> && ...);
 template <typename... T>
 inline constexpr bool kAnyFloating = (std::is_floating_point_v<T> || ...);
 }  // namespace detail
@@ -98,7 +98,7 @@ inline constexpr bool kAnyFloating = (std::is_floating_point_v<T> || ...);
 // Mixed argument types (Clamp(speed, 0, 1)) pick the float version when any argument is floating
 // point and the int version otherwise, instead of failing as ambiguous.
 template <typename V, typename A, typename B>
-    requires detail::kMixedArithmetic<V, A, B>
+requires detail::kMixedArithmetic<V, A, B>
 auto Clamp(V value, A min, B max) {
     if constexpr (detail::kAnyFloating<V, A, B>)
         return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
@@ -107,7 +107,7 @@ auto Clamp(V value, A min, B max) {
 }
 // Mixed argument types pick the float or int version as Clamp does.
 template <typename A, typename B>
-    requires detail::kMixedArithmetic<A, B>
+requires detail::kMixedArithmetic<A, B>
 auto Min(A a, B b) {
     if constexpr (detail::kAnyFloating<A, B>)
         return Min(static_cast<float>(a), static_cast<float>(b));
@@ -116,7 +116,7 @@ auto Min(A a, B b) {
 }
 // Mixed argument types pick the float or int version as Clamp does.
 template <typename A, typename B>
-    requires detail::kMixedArithmetic<A, B>
+requires detail::kMixedArithmetic<A, B>
 auto Max(A a, B b) {
     if constexpr (detail::kAnyFloating<A, B>)
         return Max(static_cast<float>(a), static_cast<float>(b));

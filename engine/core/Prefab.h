@@ -24,7 +24,8 @@ public:
 
     // An inert instance, built once, never awoken or ticked: for reading designer values.
     GameObject* Prototype() const;
-    template <typename T> T* PrototypeComponent() const;
+    template <typename T>
+    T* PrototypeComponent() const;
 
     // Frees every prototype built so far (they are rebuilt on demand); the test world calls it.
     static void ReleasePrototypes();
@@ -41,7 +42,8 @@ private:
 
 #include "engine/core/GameObject.h"
 
-template <typename T> T* engine::Prefab::PrototypeComponent() const {
+template <typename T>
+T* engine::Prefab::PrototypeComponent() const {
     GameObject* p = Prototype();
     return p ? p->GetComponent<T>() : nullptr;
 }

@@ -105,15 +105,15 @@ Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     const float sinTheta = std::sin(theta);
     const float wa = std::sin((1.0f - t) * theta) / sinTheta;
     const float wb = std::sin(t * theta) / sinTheta;
-    return Normalize(Quaternion(wa * from.w + wb * to.w, wa * from.x + wb * to.x, wa * from.y + wb * to.y,
-                                wa * from.z + wb * to.z));
+    return Normalize(
+        Quaternion(wa * from.w + wb * to.w, wa * from.x + wb * to.x, wa * from.y + wb * to.y, wa * from.z + wb * to.z));
 }
 
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Mathf::Clamp01(t);
     const Quaternion to = Dot(a, b) < 0.0f ? -b : b;
-    return Normalize(Quaternion(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
-                                a.z + (to.z - a.z) * t));
+    return Normalize(
+        Quaternion(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t, a.z + (to.z - a.z) * t));
 }
 
 Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }

@@ -23,9 +23,9 @@ Random::State StateFromSeed(uint32_t seed) {
 
 Random::State& Generator() {
     // Without an explicit seed every run differs, as players expect.
-    static Random::State state = StateFromSeed(static_cast<uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    static Random::State state =
+        StateFromSeed(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                            std::chrono::system_clock::now().time_since_epoch().count()));
     return state;
 }
 

@@ -24,11 +24,16 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     operator T*() const { return Get(); }
 
-    void Reset() { handle_.reset(); ptr_ = nullptr; }
+    void Reset() {
+        handle_.reset();
+        ptr_ = nullptr;
+    }
 
     // Identity comparisons follow the original pointer, so a destroyed ref still equals itself.
     template <typename U>
-    bool operator==(const Ref<U>& o) const { return Get() == o.Get(); }
+    bool operator==(const Ref<U>& o) const {
+        return Get() == o.Get();
+    }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* o) const { return Get() == o; }
 

@@ -16,5 +16,6 @@ public:
 // Registers the reset of a static pointer member: ENGINE_STATIC_RESET(GameCicle::Instance).
 #define ENGINE_STATIC_CONCAT2(a, b) a##b
 #define ENGINE_STATIC_CONCAT(a, b) ENGINE_STATIC_CONCAT2(a, b)
-#define ENGINE_STATIC_RESET(expr) \
-    static const bool ENGINE_STATIC_CONCAT(engineStaticReset_, __LINE__) = ::engine::Statics::Register([] { expr = {}; })
+#define ENGINE_STATIC_RESET(expr)                                          \
+    static const bool ENGINE_STATIC_CONCAT(engineStaticReset_, __LINE__) = \
+        ::engine::Statics::Register([] { expr = {}; })

@@ -30,7 +30,8 @@ void InputSystem::Input() {
     inputString_.clear();
     mouseDown_.fill(false);
     mouseUp_.fill(false);
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.f);
@@ -86,7 +87,9 @@ void InputSystem::ApplyPointer(const PointerEvent& e) {
 }
 
 bool InputSystem::GetMouseButton(int button) const { return button >= 0 && button < 3 && mouseHeld_[size_t(button)]; }
-bool InputSystem::GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && mouseDown_[size_t(button)]; }
+bool InputSystem::GetMouseButtonDown(int button) const {
+    return button >= 0 && button < 3 && mouseDown_[size_t(button)];
+}
 bool InputSystem::GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && mouseUp_[size_t(button)]; }
 
 bool InputSystem::PointerPosition(int id, Vector2& position) const {

@@ -14,7 +14,8 @@ constexpr std::array<const char*, size_t(KeyCode::Count)> kNames{ENGINE_KEY_CODE
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -26,8 +27,7 @@ std::string KeyCodeName(KeyCode key) {
 }
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-        return KeyCode(int(KeyCode::Alpha0) + (name[0] - '0'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return KeyCode(int(KeyCode::Alpha0) + (name[0] - '0'));
     for (size_t i = 0; i < kNames.size(); ++i)
         if (SameIgnoringCase(name, kNames[i])) return KeyCode(int(i));
     return std::nullopt;

@@ -95,7 +95,8 @@ void NavMeshSystem::CollectSceneGeometry(NavMeshBuildInput& input) const {
 }
 
 bool NavMeshSystem::BuildFromScene() {
-    if (const PhysicsSystem* physics = PhysicsSystem::Current()) state_->physicsVersion = physics->staticGeometryVersion();
+    if (const PhysicsSystem* physics = PhysicsSystem::Current())
+        state_->physicsVersion = physics->staticGeometryVersion();
     NavMeshBuildInput input;
     CollectSceneGeometry(input);
     return Build(input);

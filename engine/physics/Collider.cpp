@@ -51,7 +51,8 @@ Vector3 ClosestPointOnTriangle(const Vector3& p, const Vector3& a, const Vector3
     const float vb = d5 * d2 - d1 * d6;
     if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
     const float va = d3 * d6 - d5 * d4;
-    if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     const float sum = va + vb + vc;
     if (sum == 0.0f) return a;  // degenerate triangle
     const float v = vb / sum, w = vc / sum;
@@ -95,12 +96,8 @@ detail::ColliderGeometry Collider::ScaleGeometry(const detail::ColliderGeometry&
     detail::ColliderGeometry s = geometry;
     const Vector3 a = glm::abs(scale);
     switch (geometry.kind) {
-        case Kind::Sphere:
-            s.radius = std::abs(geometry.radius) * std::max({a.x, a.y, a.z});
-            break;
-        case Kind::Box:
-            s.size = glm::abs(geometry.size) * a;
-            break;
+        case Kind::Sphere: s.radius = std::abs(geometry.radius) * std::max({a.x, a.y, a.z}); break;
+        case Kind::Box: s.size = glm::abs(geometry.size) * a; break;
         case Kind::Capsule: {
             const int d = std::clamp(geometry.direction, 0, 2);
             s.direction = d;
@@ -108,14 +105,14 @@ detail::ColliderGeometry Collider::ScaleGeometry(const detail::ColliderGeometry&
             s.height = std::abs(geometry.height) * a[d];
             break;
         }
-        case Kind::Mesh:
-            s.size = scale;
-            break;
+        case Kind::Mesh: s.size = scale; break;
     }
     return s;
 }
 
-detail::ColliderGeometry Collider::WorldGeometry() const { return ScaleGeometry(Geometry(), transform()->lossyScale()); }
+detail::ColliderGeometry Collider::WorldGeometry() const {
+    return ScaleGeometry(Geometry(), transform()->lossyScale());
+}
 
 Vector3 Collider::worldCenter() const { return transform()->TransformPoint(Geometry().center); }
 

@@ -95,8 +95,9 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 
 void Physics::Simulate(float step) {
     if (simulationMode != SimulationMode::Script) {
-        Debug::LogError("Physics.Simulate: the simulation already runs every fixed step; set the simulation mode to "
-                        "Script to step it yourself");
+        Debug::LogError(
+            "Physics.Simulate: the simulation already runs every fixed step; set the simulation mode to "
+            "Script to step it yourself");
         return;
     }
     if (PhysicsSystem* s = PhysicsSystem::Current()) s->Step(step);

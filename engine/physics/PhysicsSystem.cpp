@@ -380,8 +380,9 @@ public:
         if (!c || !filter_.Accept(*c)) return m_closestHitFraction;
         // A ray that starts inside a shape does not see that shape.
         if (c->collider->ContainsPoint(origin_)) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const int triangle = c->geometry.kind == ColliderGeometry::Kind::Mesh ? index : -1;
         const float f = r.m_hitFraction;
         QueryHit hit{c, f, Normalize(FromBt(n)), origin_ + (to_ - origin_) * f, triangle};
@@ -590,15 +591,12 @@ struct PhysicsSystem::Impl {
         bodies.clear();
     }
 
-
     void BuildShape(ColliderState& c) {
         c.shape.reset();
         c.mesh.reset();
         const ColliderGeometry& g = c.scaled;
         switch (g.kind) {
-            case ColliderGeometry::Kind::Sphere:
-                c.shape = std::make_unique<btSphereShape>(g.radius);
-                break;
+            case ColliderGeometry::Kind::Sphere: c.shape = std::make_unique<btSphereShape>(g.radius); break;
             case ColliderGeometry::Kind::Box: {
                 const Vector3 half = g.size * 0.5f;
                 auto box = std::make_unique<btBoxShape>(ToBt(half));
@@ -639,7 +637,9 @@ struct PhysicsSystem::Impl {
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            const btCollisionObject* other = m->getBody0() == o ? m->getBody1() : m->getBody1() == o ? m->getBody0() : nullptr;
+            const btCollisionObject* other = m->getBody0() == o   ? m->getBody1()
+                                             : m->getBody1() == o ? m->getBody0()
+                                                                  : nullptr;
             if (other) const_cast<btCollisionObject*>(other)->activate();
         }
     }
@@ -747,7 +747,6 @@ struct PhysicsSystem::Impl {
             }
         }
     }
-
 
     btTransform BodyFrame(const BodyState& b) const {
         return MakeTransform(b.transform->TransformPoint(b.com), b.transform->rotation());
@@ -914,8 +913,9 @@ struct PhysicsSystem::Impl {
             const Vector3 scale = b.transform->lossyScale();
             const Quaternion currentRotation = FromBt(current.getRotation());
             const Quaternion q = b.hasMoveRotation ? b.moveRotation : currentRotation;
-            const Vector3 origin = b.hasMovePosition ? b.movePosition
-                                                     : FromBt(current.getOrigin()) - Rotate(currentRotation, scale * b.com);
+            const Vector3 origin = b.hasMovePosition
+                                       ? b.movePosition
+                                       : FromBt(current.getOrigin()) - Rotate(currentRotation, scale * b.com);
             const btTransform target = MakeTransform(origin + Rotate(q, scale * b.com), q);
             if (b.kinematic) {
                 // The step measures the kinematic velocity from the last pose to this one.
@@ -1013,7 +1013,6 @@ struct PhysicsSystem::Impl {
         }
     }
 
-
     void GatherContacts() {
         contacts.clear();
         runs.clear();
@@ -1039,7 +1038,8 @@ struct PhysicsSystem::Impl {
                 ColliderState* a = swap ? c1 : c0;
                 ColliderState* b = swap ? c0 : c1;
                 if (runs.size() == manifoldRuns || runs.back().a != a || runs.back().b != b)
-                    runs.push_back({a->serial, b->serial, trigger, BodyAwake(a) || BodyAwake(b), a, b, contacts.size(), 0});
+                    runs.push_back(
+                        {a->serial, b->serial, trigger, BodyAwake(a) || BodyAwake(b), a, b, contacts.size(), 0});
                 if (trigger) continue;
                 // The manifold's normal points from its second body towards its first.
                 const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
@@ -1058,8 +1058,9 @@ struct PhysicsSystem::Impl {
                    runs[j].trigger == runs[i].trigger)
                 ++j;
             const ContactRun& r = runs[i];
-            PairRecord p{r.lo, r.hi, r.trigger, r.awake, Ref<Collider>(r.a->collider), Ref<Collider>(r.b->collider),
-                         r.first, r.count};
+            PairRecord p{
+                r.lo,    r.hi,   r.trigger, r.awake, Ref<Collider>(r.a->collider), Ref<Collider>(r.b->collider),
+                r.first, r.count};
             if (j > i + 1) {
                 // One pair over several manifolds: gather its points into one block.
                 p.first = contacts.size();
@@ -1086,12 +1087,14 @@ struct PhysicsSystem::Impl {
 
     static Rigidbody* BodyOf(const ColliderState* s) { return s && s->body ? s->body->rb : nullptr; }
 
-    static Vector3 PreVelocity(const ColliderState* s) { return s && s->body ? s->body->preStepVelocity : Vector3(0.0f); }
+    static Vector3 PreVelocity(const ColliderState* s) {
+        return s && s->body ? s->body->preStepVelocity : Vector3(0.0f);
+    }
 
     // Sends a contact to the collider's object and, when it differs, its rigidbody's object.
     template <typename Send>
-    static void SendTo(const Ref<Collider>& self, uint64_t selfSerial, const Ref<Collider>& other,
-                       uint64_t otherSerial, Send&& send) {
+    static void SendTo(const Ref<Collider>& self, uint64_t selfSerial, const Ref<Collider>& other, uint64_t otherSerial,
+                       Send&& send) {
         ColliderState* s = Live(self, selfSerial);
         if (!s || !Live(other, otherSerial)) return;
         GameObject* own = self->gameObject();
@@ -1186,7 +1189,6 @@ struct PhysicsSystem::Impl {
         ReportContacts();
     }
 
-
     void FillHit(const QueryHit& h, float distance, RaycastHit& out) const {
         Collider* col = h.collider->collider;
         Rigidbody* rb = BodyOf(h.collider);
@@ -1265,7 +1267,6 @@ struct PhysicsSystem::Impl {
     }
 };
 
-
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
@@ -1293,16 +1294,13 @@ void PhysicsSystem::Step(float dt) {
     impl_->Step(dt);
 }
 
-void PhysicsSystem::SyncTransforms() {
-    impl_->Sync(false, 0.0f);
-}
+void PhysicsSystem::SyncTransforms() { impl_->Sync(false, 0.0f); }
 
 int PhysicsSystem::colliderCount() const { return int(impl_->colliders.size()); }
 
 int PhysicsSystem::bodyCount() const { return int(impl_->bodies.size()); }
 
 uint64_t PhysicsSystem::staticGeometryVersion() const { return impl_->staticGeometryVersion; }
-
 
 void PhysicsSystem::AddCollider(Collider* collider) {
     if (collider->state_) return;
@@ -1426,7 +1424,6 @@ void PhysicsSystem::BodyParentChanged(Rigidbody* rb) {
         if (ColliderState* s = c->state_) s->dirty = impl_->attachmentsDirty = true;
 }
 
-
 Vector3 PhysicsSystem::BodyVelocity(const Rigidbody* rb) const { return FromBt(rb->state_->body->getLinearVelocity()); }
 
 void PhysicsSystem::SetBodyVelocity(Rigidbody* rb, const Vector3& value) {
@@ -1539,7 +1536,6 @@ bool PhysicsSystem::BodySleeping(const Rigidbody* rb) const {
     return rb->state_->body->getActivationState() == ISLAND_SLEEPING;
 }
 
-
 bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
                             int layerMask, QueryTriggerInteraction triggers) {
     const Vector3 dir = Normalize(direction);
@@ -1600,8 +1596,8 @@ bool PhysicsSystem::SphereCast(const Vector3& origin, float radius, const Vector
     }
     const Quaternion identity(1.0f, 0.0f, 0.0f, 0.0f);
     SweepCallback cb(filter, exclude);
-    im.world.convexSweepTest(&ball, MakeTransform(origin, identity), MakeTransform(origin + dir * length, identity),
-                             cb, 0.0f);
+    im.world.convexSweepTest(&ball, MakeTransform(origin, identity), MakeTransform(origin + dir * length, identity), cb,
+                             0.0f);
     if (!cb.found) return false;
     if (hit) im.FillHit(cb.best, cb.best.fraction * length, *hit);
     return true;

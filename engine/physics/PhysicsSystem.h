@@ -51,8 +51,8 @@ public:
                  QueryTriggerInteraction triggers);
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, QueryTriggerInteraction triggers);
-    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
-                    float maxDistance, int layerMask, QueryTriggerInteraction triggers);
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                    int layerMask, QueryTriggerInteraction triggers);
     // Overlap queries write at most results.size() colliders and return how many; with `all` set,
     // every collider found is appended to it instead.
     int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results, std::vector<Collider*>* all,

@@ -52,7 +52,9 @@ Vector3 Rigidbody::position() const { return state_ ? system_->BodyPosition(this
 
 Quaternion Rigidbody::rotation() const { return state_ ? system_->BodyRotation(this) : transform()->rotation(); }
 
-Vector3 Rigidbody::worldCenterOfMass() const { return position() + Rotate(rotation(), transform()->lossyScale() * centerOfMass_); }
+Vector3 Rigidbody::worldCenterOfMass() const {
+    return position() + Rotate(rotation(), transform()->lossyScale() * centerOfMass_);
+}
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
     return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());

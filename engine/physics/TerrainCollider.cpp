@@ -6,8 +6,9 @@ namespace engine {
 
 bool TerrainCollider::SetHeights(int columns, int rows, float spacing, const std::vector<float>& heights) {
     if (columns < 2 || rows < 2 || !(spacing > 0.0f) || heights.size() < size_t(columns) * size_t(rows)) {
-        Debug::LogError("TerrainCollider: a height grid needs at least 2 x 2 samples, a positive spacing and one "
-                        "height per sample");
+        Debug::LogError(
+            "TerrainCollider: a height grid needs at least 2 x 2 samples, a positive spacing and one "
+            "height per sample");
         columns_ = rows_ = 0;
         spacing_ = 0.0f;
         SetMesh({}, {});

@@ -9,8 +9,8 @@
 namespace engine {
 
 namespace {
-DrawRecord Record(DrawKind kind, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, int layer,
-                  const MaterialPropertyBlock* properties) {
+DrawRecord Record(DrawKind kind, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                  int layer, const MaterialPropertyBlock* properties) {
     DrawRecord r;
     r.kind = kind;
     r.mesh = mesh;

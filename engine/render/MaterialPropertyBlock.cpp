@@ -38,8 +38,12 @@ MaterialPropertyBlock::Data& MaterialPropertyBlock::Mutable() {
 }
 
 void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { Put(Mutable().floats, name, value); }
-void MaterialPropertyBlock::SetVector(std::string_view name, const Vector4& value) { Put(Mutable().vectors, name, value); }
-void MaterialPropertyBlock::SetMatrix(std::string_view name, const Matrix4x4& value) { Put(Mutable().matrices, name, value); }
+void MaterialPropertyBlock::SetVector(std::string_view name, const Vector4& value) {
+    Put(Mutable().vectors, name, value);
+}
+void MaterialPropertyBlock::SetMatrix(std::string_view name, const Matrix4x4& value) {
+    Put(Mutable().matrices, name, value);
+}
 
 void MaterialPropertyBlock::SetFloatArray(std::string_view name, const std::vector<float>& values) {
     Put(Mutable().floatArrays, name, values);

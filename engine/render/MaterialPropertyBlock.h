@@ -29,7 +29,9 @@ public:
     // The value under the name, or the fallback when it is absent.
     float GetFloat(std::string_view name, float fallback = 0.f) const;
     int GetInt(std::string_view name, int fallback = 0) const { return int(GetFloat(name, float(fallback))); }
-    Color GetColor(std::string_view name, const Color& fallback = Color(0.f)) const { return GetVector(name, fallback); }
+    Color GetColor(std::string_view name, const Color& fallback = Color(0.f)) const {
+        return GetVector(name, fallback);
+    }
     Vector4 GetVector(std::string_view name, const Vector4& fallback = Vector4(0.f)) const;
     Matrix4x4 GetMatrix(std::string_view name) const;
     // The array under the name, or null.

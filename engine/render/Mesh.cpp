@@ -38,8 +38,8 @@ struct Builder {
 
 Mesh MakeCube() {
     Builder b;
-    const std::array<Vector3, 6> normals{Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 1, 0),
-                                         Vector3(0, -1, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)};
+    const std::array<Vector3, 6> normals{Vector3(1, 0, 0),  Vector3(-1, 0, 0), Vector3(0, 1, 0),
+                                         Vector3(0, -1, 0), Vector3(0, 0, 1),  Vector3(0, 0, -1)};
     for (const Vector3& n : normals) {
         // Two axes spanning the face.
         const Vector3 u = std::abs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
@@ -66,7 +66,8 @@ Mesh MakeRoundBody(float radius, float halfGap, int segments, int rings) {
         const float ring = std::sin(phi);
         const int copies = (halfGap > 0.f && r == rings / 2) ? 2 : 1;
         for (int copy = 0; copy < copies; ++copy) {
-            const float shift = (halfGap > 0.f) ? ((r < rings / 2 || (r == rings / 2 && copy == 0)) ? halfGap : -halfGap) : 0.f;
+            const float shift =
+                (halfGap > 0.f) ? ((r < rings / 2 || (r == rings / 2 && copy == 0)) ? halfGap : -halfGap) : 0.f;
             std::vector<uint32_t> row;
             for (int s = 0; s <= segments; ++s) {
                 const float theta = 2.f * kPi * float(s) / float(segments);

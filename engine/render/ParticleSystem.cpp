@@ -115,8 +115,9 @@ void ParticleSystem::Step(float dt) {
         p.velocity.y -= kGravity * main.gravityModifier * dt;
         p.position += p.velocity * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
     if (emitting_) {
         float span = dt;
         if (!main.loop) {

@@ -75,8 +75,7 @@ public:
     // Freezes the particles where they are.
     void Pause(bool withChildren = true);
     // Ends emission; the particles out either live on or vanish.
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     // Removes every live particle.
     void Clear(bool withChildren = true);
     // Puts out `count` particles at once (playing or not).

@@ -66,7 +66,8 @@ void RenderSystem::BuildFrame(RenderFrame& frame) {
     immediate_.clear();
     if (frame.camera.valid && frame.camera.cullingMask != ~0u) {
         const uint32_t mask = frame.camera.cullingMask;
-        std::erase_if(frame.draws, [mask](const DrawRecord& d) { return d.layer < 0 || d.layer > 31 || !((mask >> d.layer) & 1u); });
+        std::erase_if(frame.draws,
+                      [mask](const DrawRecord& d) { return d.layer < 0 || d.layer > 31 || !((mask >> d.layer) & 1u); });
     }
     if (uiSource) frame.ui = uiSource();
 }

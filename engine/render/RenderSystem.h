@@ -65,12 +65,14 @@ public:
     void BuildFrame(RenderFrame& frame);
 
 private:
-    template <typename T> static void Add(std::vector<T*>& list, T* item) {
+    template <typename T>
+    static void Add(std::vector<T*>& list, T* item) {
         for (T* existing : list)
             if (existing == item) return;
         list.push_back(item);
     }
-    template <typename T> static void Remove(std::vector<T*>& list, T* item) {
+    template <typename T>
+    static void Remove(std::vector<T*>& list, T* item) {
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i] == item) {
                 list.erase(list.begin() + std::ptrdiff_t(i));

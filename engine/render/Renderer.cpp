@@ -7,7 +7,8 @@ namespace engine {
 
 std::shared_ptr<Material> Renderer::material() {
     if (!ownsMaterial_) {
-        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>("Default");
+        sharedMaterial =
+            sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>("Default");
         if (!sharedMaterial->name.empty() && sharedMaterial->name.find(" (Instance)") == std::string::npos)
             sharedMaterial->name += " (Instance)";
         ownsMaterial_ = true;

@@ -23,8 +23,8 @@ std::optional<nlohmann::ordered_json> JsonUtility::FromJson(std::string_view tex
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::ordered_json::parse_error& e) {
-        Debug::LogError(Format("JsonUtility: malformed JSON in {0} at byte {1}: {2}", SourceName(source), e.byte,
-                               e.what()));
+        Debug::LogError(
+            Format("JsonUtility: malformed JSON in {0} at byte {1}: {2}", SourceName(source), e.byte, e.what()));
     }
     return std::nullopt;
 }

@@ -33,8 +33,8 @@ T GetTyped(std::string_view key, D&& defaultValue, const char* wanted) {
     const auto value = Current()->Get(key);
     if (!value) return T(std::forward<D>(defaultValue));
     if (const T* typed = std::get_if<T>(&*value)) return *typed;
-    Debug::LogWarning(Format("PlayerPrefs: \"{0}\" holds {1}, not {2}; using the default", key, KindName(*value),
-                             wanted));
+    Debug::LogWarning(
+        Format("PlayerPrefs: \"{0}\" holds {1}, not {2}; using the default", key, KindName(*value), wanted));
     return T(std::forward<D>(defaultValue));
 }
 

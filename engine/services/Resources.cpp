@@ -59,8 +59,8 @@ std::string TypeName(std::type_index type) {
 
 // "/"-separated with empty and "." parts dropped; nothing (with an error) when the path would leave the root.
 std::optional<std::string> Normalize(std::string_view path, bool allowEmpty) {
-    const bool absolute = (!path.empty() && (path.front() == '/' || path.front() == '\\')) ||
-                          (path.size() >= 2 && path[1] == ':');
+    const bool absolute =
+        (!path.empty() && (path.front() == '/' || path.front() == '\\')) || (path.size() >= 2 && path[1] == ':');
     if (absolute) {
         Debug::LogError(Format("Resources: refusing \"{0}\": resource paths are relative to the data root", path));
         return std::nullopt;
@@ -141,8 +141,7 @@ std::optional<std::vector<std::string>> JsonFilesIn(const std::string& folder) {
 }
 
 void ReportMissingFolder(std::string_view folder) {
-    Debug::LogError(
-        Format("Resources: no folder \"{0}\" ({1})", folder, (S().root / std::string(folder)).string()));
+    Debug::LogError(Format("Resources: no folder \"{0}\" ({1})", folder, (S().root / std::string(folder)).string()));
 }
 
 void ReportWrongType(const std::string& path, std::type_index held, std::type_index wanted) {
@@ -242,7 +241,8 @@ std::shared_ptr<void> Resources::LoadObject(std::string_view path, std::type_ind
     } else {
         const auto t = s.types.find(type);
         if (t == s.types.end()) {
-            Debug::LogError(Format("Resources: cannot load \"{0}\": no loader registered for {1}", key, TypeName(type)));
+            Debug::LogError(
+                Format("Resources: cannot load \"{0}\": no loader registered for {1}", key, TypeName(type)));
             return nullptr;
         }
         const TypeInfo info = t->second;

@@ -77,9 +77,8 @@ public:
     // Provides a maker of an object under a path; it survives UnloadAll and runs again on the next load.
     template <typename T>
     static void RegisterBuilder(std::string_view path, std::function<std::shared_ptr<T>()> builder) {
-        RegisterObjectBuilder(path, typeid(T), [builder = std::move(builder)]() -> std::shared_ptr<void> {
-            return builder();
-        });
+        RegisterObjectBuilder(path, typeid(T),
+                              [builder = std::move(builder)]() -> std::shared_ptr<void> { return builder(); });
     }
 
     // Forgets every loaded and registered object (type loaders and builders stay), so the next load is fresh.

@@ -45,10 +45,8 @@ bool IsTransient(int code) {
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
         case SQLITE_INTERRUPT:
-        case SQLITE_READONLY:
-            return true;
-        default:
-            return false;
+        case SQLITE_READONLY: return true;
+        default: return false;
     }
 }
 
@@ -112,18 +110,18 @@ void SqlitePreferenceStore::Impl::Open() {
     }
     values.clear();
     if (IsTransient(rc)) {
-        Debug::LogError(Format("PlayerPrefs: cannot open {0} ({1}); preferences will not be saved this session",
-                               name, reason));
+        Debug::LogError(
+            Format("PlayerPrefs: cannot open {0} ({1}); preferences will not be saved this session", name, reason));
         return;
     }
 
     fs::path movedTo;
     std::string moveError;
     if (!MoveAside(movedTo, moveError)) {
-        Debug::LogError(Format(
-            "PlayerPrefs: cannot read {0} ({1}) and cannot move it aside ({2}); preferences will not be saved "
-            "this session",
-            name, reason, moveError));
+        Debug::LogError(
+            Format("PlayerPrefs: cannot read {0} ({1}) and cannot move it aside ({2}); preferences will not be saved "
+                   "this session",
+                   name, reason, moveError));
         return;
     }
     Debug::LogError(Format("PlayerPrefs: cannot read {0} ({1}); moved it to {2} and starting with empty preferences",
@@ -132,8 +130,8 @@ void SqlitePreferenceStore::Impl::Open() {
     std::string retryReason;
     if (TryOpen(retryReason) != SQLITE_OK) {
         values.clear();
-        Debug::LogError(Format("PlayerPrefs: cannot create {0} ({1}); preferences will not be saved this session",
-                               name, retryReason));
+        Debug::LogError(Format("PlayerPrefs: cannot create {0} ({1}); preferences will not be saved this session", name,
+                               retryReason));
         return;
     }
     durable = true;
@@ -165,7 +163,8 @@ int SqlitePreferenceStore::Impl::TryOpen(std::string& reason) {
         }
     }
 
-    rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+    rc = sqlite3_exec(db,
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
                       nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
 

@@ -7,8 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/render/RecordingRenderBackend.h"
-#include "engine/services/PlayerPrefs.h"
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/PlayerPrefs.h"
 #include "engine/services/Resources.h"
 #include "engine/setup/StandardSystems.h"
 
@@ -54,7 +54,9 @@ void World::Seconds(float seconds) {
     Frames(n);
 }
 
-GameObject* World::Create(const std::string& name, Transform* parent) { return engine_->CreateGameObject(name, parent); }
+GameObject* World::Create(const std::string& name, Transform* parent) {
+    return engine_->CreateGameObject(name, parent);
+}
 
 int World::ErrorCount() const {
     int n = 0;

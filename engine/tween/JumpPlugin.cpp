@@ -6,8 +6,8 @@
 
 namespace engine {
 
-JumpPlugin::JumpPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                       float power, int jumps)
+JumpPlugin::JumpPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float power,
+                       int jumps)
     : getter_(std::move(getter)), setter_(std::move(setter)), given_(end), power_(power), jumps_(std::max(1, jumps)) {}
 
 void JumpPlugin::Begin(bool relative) {

@@ -61,8 +61,8 @@ Vector3 PathPlugin::PointAt(float fraction) const {
     if (total <= 0.f || fraction >= 1.f) return points_.back();
     if (fraction <= 0.f) return points_.front();
     const float d = fraction * total;
-    auto it = std::lower_bound(samples_.begin(), samples_.end(), d,
-                               [](const Sample& s, float v) { return s.length < v; });
+    auto it =
+        std::lower_bound(samples_.begin(), samples_.end(), d, [](const Sample& s, float v) { return s.length < v; });
     if (it == samples_.begin()) return points_.front();
     const Sample& b = *it;
     const Sample& a = *(it - 1);

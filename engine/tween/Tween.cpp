@@ -102,8 +102,9 @@ TweenHandle MoveTransform(Transform* transform, TransformPlugin::Channel channel
 TweenHandle MoveAxis(Transform* transform, int axis, bool local, float end, float duration) {
     Vector3 v(0.f);
     v[axis] = end;
-    return MoveTransform(transform, local ? TransformPlugin::Channel::LocalPosition : TransformPlugin::Channel::Position,
-                         v, axis, duration);
+    return MoveTransform(transform,
+                         local ? TransformPlugin::Channel::LocalPosition : TransformPlugin::Channel::Position, v, axis,
+                         duration);
 }
 
 TweenHandle RotateTo(Transform* transform, Vector3 endEuler, float duration, RotateMode mode, bool local) {
@@ -329,7 +330,8 @@ TweenHandle Tween::LocalJump(Transform* transform, Vector3 end, float jumpPower,
 TweenHandle Tween::LocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration) {
     if (!Check(transform)) return {};
     Access a{Ref<Transform>(transform)};
-    return MakeFor(transform, std::make_unique<PathPlugin>(a.LocalPosition(), a.SetLocalPosition(), std::move(waypoints)),
+    return MakeFor(transform,
+                   std::make_unique<PathPlugin>(a.LocalPosition(), a.SetLocalPosition(), std::move(waypoints)),
                    duration);
 }
 

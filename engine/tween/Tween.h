@@ -58,7 +58,8 @@ public:
     // Uniform local scale.
     static TweenHandle Scale(Transform* transform, float end, float duration);
     // World rotation to Euler angles in degrees.
-    static TweenHandle Rotate(Transform* transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+    static TweenHandle Rotate(Transform* transform, Vector3 endEuler, float duration,
+                              RotateMode mode = RotateMode::Fast);
     // Local rotation to Euler angles in degrees.
     static TweenHandle LocalRotate(Transform* transform, Vector3 endEuler, float duration,
                                    RotateMode mode = RotateMode::Fast);

@@ -186,9 +186,7 @@ bool TweenSystem::OwnerAllows(TweenCore& t) {
             t.linkEpoch = epoch;
             Pause(t);
             return false;
-        case LinkBehaviour::PauseOnDisablePlayOnEnable:
-            t.linkEpoch = epoch;
-            return active;
+        case LinkBehaviour::PauseOnDisablePlayOnEnable: t.linkEpoch = epoch; return active;
     }
     return true;
 }
@@ -311,7 +309,9 @@ void TweenSystem::RenderSequence(TweenCore& s, float to, bool callbacks) {
     s.atLoopStart = false;
     // A position within the tolerance of an entry's time counts as exactly on it, so float steps
     // that stop just short still reach it, and it is crossed once each way.
-    auto snap = [](float position, float time) { return std::abs(position - time) <= Tolerance(time) ? time : position; };
+    auto snap = [](float position, float time) {
+        return std::abs(position - time) <= Tolerance(time) ? time : position;
+    };
     const size_t n = s.entries.size();
     if (to >= from) {
         for (size_t i = 0; i < n; ++i) {

@@ -98,7 +98,7 @@ private:
 
     std::deque<detail::TweenCore> pool_;  // a deque, so a tween's address survives the pool growing
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_;        // top-level tweens in creation order
+    std::vector<uint32_t> active_;  // top-level tweens in creation order
     float timeScale_ = 1.f;
     int tweenCapacity_ = 200, sequenceCapacity_ = 50;
     int liveTweens_ = 0, liveSequences_ = 0;

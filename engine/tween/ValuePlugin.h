@@ -27,9 +27,7 @@ public:
         fromSet_ = true;
         setter_(start_);
     }
-    void Apply(float eased, int increments) override {
-        setter_(start_ + change_ * (eased + float(increments)));
-    }
+    void Apply(float eased, int increments) override { setter_(start_ + change_ * (eased + float(increments))); }
 
 private:
     std::function<T()> getter_;

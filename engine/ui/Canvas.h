@@ -12,8 +12,8 @@ class Canvas : public Behaviour {
 public:
     // How the content is scaled to the window.
     enum class ScaleMode {
-        ConstantPixelSize,   // by constantScaleFactor
-        ScaleWithScreenSize, // so that referenceResolution fits, blended by matchWidthOrHeight
+        ConstantPixelSize,    // by constantScaleFactor
+        ScaleWithScreenSize,  // so that referenceResolution fits, blended by matchWidthOrHeight
     };
 
     // Higher orders draw on top and get the pointer first.

@@ -24,7 +24,8 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* object) {
     for (const GameObject* go = object; go; go = go->parentObject()) {
         chain.push_back(go);
         bool stops = false;
-        for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) stops = stops || (g->enabled() && g->ignoreParentGroups);
+        for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
+            stops = stops || (g->enabled() && g->ignoreParentGroups);
         if (stops) break;
     }
     Effect e;

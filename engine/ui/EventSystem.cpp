@@ -19,7 +19,8 @@ namespace engine {
 
 namespace {
 
-template <typename Handler> bool Handles(const GameObject* go) {
+template <typename Handler>
+bool Handles(const GameObject* go) {
     if (!go || !go->IsAlive() || !go->activeInHierarchy()) return false;
     for (auto& c : go->components())
         if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
@@ -27,14 +28,16 @@ template <typename Handler> bool Handles(const GameObject* go) {
 }
 
 // The object itself or its nearest ancestor that handles the event.
-template <typename Handler> GameObject* FindHandler(GameObject* go) {
+template <typename Handler>
+GameObject* FindHandler(GameObject* go) {
     for (; go; go = go->parentObject())
         if (Handles<Handler>(go)) return go;
     return nullptr;
 }
 
 // Calls the event on every active, enabled handler of one object; false when none took it.
-template <typename Handler, typename Method> bool Execute(GameObject* go, PointerEventData& data, Method method) {
+template <typename Handler, typename Method>
+bool Execute(GameObject* go, PointerEventData& data, Method method) {
     if (!Handles<Handler>(go)) return false;
     std::vector<Ref<Component>> snapshot;
     for (auto& c : go->components()) snapshot.emplace_back(c.get());
@@ -95,9 +98,7 @@ void EventSystem::Process(const PointerEvent& e) {
             if (state.pressed) Up(state, PointerEvent{e.id, state.data.position, PointerPhase::Up});
             Down(state, e);
             break;
-        case PointerPhase::Move:
-            Move(state, e);
-            break;
+        case PointerPhase::Move: Move(state, e); break;
         case PointerPhase::Up:
             if (state.pressed) Up(state, e);
             state.data.position = e.position;
@@ -135,7 +136,8 @@ void EventSystem::Down(PointerState& state, const PointerEvent& e) {
 
     GameObject* drag = FindHandler<IDragHandler>(over);
     d.pointerDrag = drag;
-    if (drag) Execute<IInitializePotentialDragHandler>(drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    if (drag)
+        Execute<IInitializePotentialDragHandler>(drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Move(PointerState& state, const PointerEvent& e) {
@@ -152,7 +154,8 @@ void EventSystem::Move(PointerState& state, const PointerEvent& e) {
         Execute<IBeginDragHandler>(drag, d, &IBeginDragHandler::OnBeginDrag);
         d.dragging = true;
         if (d.pointerPress.Get() != drag) {
-            if (GameObject* press = d.pointerPress.Get()) Execute<IPointerUpHandler>(press, d, &IPointerUpHandler::OnPointerUp);
+            if (GameObject* press = d.pointerPress.Get())
+                Execute<IPointerUpHandler>(press, d, &IPointerUpHandler::OnPointerUp);
             d.eligibleForClick = false;
             d.pointerPress = nullptr;
         }

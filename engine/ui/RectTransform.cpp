@@ -28,7 +28,8 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = drivingCanvas_ ? drivingCanvas_->RootSize() : ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const Vector2 size =
+        drivingCanvas_ ? drivingCanvas_->RootSize() : ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
     const Vector2 p = drivingCanvas_ ? Vector2(0.5f) : pivot_;
     return Rect(-p.x * size.x, -p.y * size.y, size.x, size.y);
 }

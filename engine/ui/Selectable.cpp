@@ -5,9 +5,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::EffectOn(gameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::EffectOn(gameObject()).interactable; }
 
 Graphic* Selectable::TintedGraphic() const {
     if (Graphic* g = targetGraphic.Get()) return g;

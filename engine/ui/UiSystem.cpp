@@ -42,7 +42,8 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     std::vector<Canvas*> out;
     for (auto& c : canvases_)
         if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c.Get());
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 

@@ -32,14 +32,15 @@ inline constexpr std::array kArtifactEffectTypeNames{
     EnumText<ArtifactEffectType>{ArtifactEffectType::QuickReload, "QuickReload"},
     EnumText<ArtifactEffectType>{ArtifactEffectType::Recycling, "Recycling"},
     EnumText<ArtifactEffectType>{ArtifactEffectType::ProfessionalTools, "ProfessionalTools"},
-    EnumText<ArtifactEffectType>{ArtifactEffectType::Kapitalistus, "Kapitalistus"}
-};
+    EnumText<ArtifactEffectType>{ArtifactEffectType::Kapitalistus, "Kapitalistus"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(ArtifactEffectType value) { return EnumToString(value, kArtifactEffectTypeNames); }
 
 // The member with exactly this name; false and out untouched when there is none.
-inline bool TryParse(std::string_view name, ArtifactEffectType& out) { return EnumTryParse(name, out, kArtifactEffectTypeNames); }
+inline bool TryParse(std::string_view name, ArtifactEffectType& out) {
+    return EnumTryParse(name, out, kArtifactEffectTypeNames);
+}
 
 // Streams the member's name, so formatted texts print names rather than numbers.
 inline std::ostream& operator<<(std::ostream& out, ArtifactEffectType value) { return out << ToString(value); }

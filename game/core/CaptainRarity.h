@@ -10,22 +10,14 @@
 namespace game {
 
 // Rarity grade of a captain for the designers.
-enum class CaptainRarity : int32_t {
-    Common = 0,
-    Uncommon = 1,
-    Rare = 2,
-    Epic = 3,
-    Legendary = 4
-};
+enum class CaptainRarity : int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary = 4 };
 
 // Every member with its exact name, in value order.
-inline constexpr std::array kCaptainRarityNames{
-    EnumText<CaptainRarity>{CaptainRarity::Common, "Common"},
-    EnumText<CaptainRarity>{CaptainRarity::Uncommon, "Uncommon"},
-    EnumText<CaptainRarity>{CaptainRarity::Rare, "Rare"},
-    EnumText<CaptainRarity>{CaptainRarity::Epic, "Epic"},
-    EnumText<CaptainRarity>{CaptainRarity::Legendary, "Legendary"}
-};
+inline constexpr std::array kCaptainRarityNames{EnumText<CaptainRarity>{CaptainRarity::Common, "Common"},
+                                                EnumText<CaptainRarity>{CaptainRarity::Uncommon, "Uncommon"},
+                                                EnumText<CaptainRarity>{CaptainRarity::Rare, "Rare"},
+                                                EnumText<CaptainRarity>{CaptainRarity::Epic, "Epic"},
+                                                EnumText<CaptainRarity>{CaptainRarity::Legendary, "Legendary"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(CaptainRarity value) { return EnumToString(value, kCaptainRarityNames); }

@@ -20,14 +20,12 @@ enum class GameState : int32_t {
 };
 
 // Every member with its exact name, in value order.
-inline constexpr std::array kGameStateNames{
-    EnumText<GameState>{GameState::MainMenu, "MainMenu"},
-    EnumText<GameState>{GameState::Preparation, "Preparation"},
-    EnumText<GameState>{GameState::Gameplay, "Gameplay"},
-    EnumText<GameState>{GameState::UpgradeSelection, "UpgradeSelection"},
-    EnumText<GameState>{GameState::Paused, "Paused"},
-    EnumText<GameState>{GameState::GameOver, "GameOver"}
-};
+inline constexpr std::array kGameStateNames{EnumText<GameState>{GameState::MainMenu, "MainMenu"},
+                                            EnumText<GameState>{GameState::Preparation, "Preparation"},
+                                            EnumText<GameState>{GameState::Gameplay, "Gameplay"},
+                                            EnumText<GameState>{GameState::UpgradeSelection, "UpgradeSelection"},
+                                            EnumText<GameState>{GameState::Paused, "Paused"},
+                                            EnumText<GameState>{GameState::GameOver, "GameOver"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(GameState value) { return EnumToString(value, kGameStateNames); }

@@ -24,18 +24,16 @@ enum class Location : int32_t {
 };
 
 // Every member with its exact name, in value order.
-inline constexpr std::array kLocationNames{
-    EnumText<Location>{Location::None, "None"},
-    EnumText<Location>{Location::Captain, "Captain"},
-    EnumText<Location>{Location::Crew, "Crew"},
-    EnumText<Location>{Location::Top, "Top"},
-    EnumText<Location>{Location::Front, "Front"},
-    EnumText<Location>{Location::Back, "Back"},
-    EnumText<Location>{Location::Side, "Side"},
-    EnumText<Location>{Location::Side_Left, "Side_Left"},
-    EnumText<Location>{Location::Side_Right, "Side_Right"},
-    EnumText<Location>{Location::Chassis, "Chassis"}
-};
+inline constexpr std::array kLocationNames{EnumText<Location>{Location::None, "None"},
+                                           EnumText<Location>{Location::Captain, "Captain"},
+                                           EnumText<Location>{Location::Crew, "Crew"},
+                                           EnumText<Location>{Location::Top, "Top"},
+                                           EnumText<Location>{Location::Front, "Front"},
+                                           EnumText<Location>{Location::Back, "Back"},
+                                           EnumText<Location>{Location::Side, "Side"},
+                                           EnumText<Location>{Location::Side_Left, "Side_Left"},
+                                           EnumText<Location>{Location::Side_Right, "Side_Right"},
+                                           EnumText<Location>{Location::Chassis, "Chassis"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(Location value) { return EnumToString(value, kLocationNames); }

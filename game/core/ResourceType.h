@@ -10,20 +10,12 @@
 namespace game {
 
 // A currency of the wallet; XP is tracked by the wallet but is not part of a CurrencyCost.
-enum class ResourceType : int32_t {
-    Gold = 0,
-    Rubies = 1,
-    Diamonds = 2,
-    XP = 3
-};
+enum class ResourceType : int32_t { Gold = 0, Rubies = 1, Diamonds = 2, XP = 3 };
 
 // Every member with its exact name, in value order.
 inline constexpr std::array kResourceTypeNames{
-    EnumText<ResourceType>{ResourceType::Gold, "Gold"},
-    EnumText<ResourceType>{ResourceType::Rubies, "Rubies"},
-    EnumText<ResourceType>{ResourceType::Diamonds, "Diamonds"},
-    EnumText<ResourceType>{ResourceType::XP, "XP"}
-};
+    EnumText<ResourceType>{ResourceType::Gold, "Gold"}, EnumText<ResourceType>{ResourceType::Rubies, "Rubies"},
+    EnumText<ResourceType>{ResourceType::Diamonds, "Diamonds"}, EnumText<ResourceType>{ResourceType::XP, "XP"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(ResourceType value) { return EnumToString(value, kResourceTypeNames); }

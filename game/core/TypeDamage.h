@@ -25,17 +25,11 @@ enum class TypeDamage : int32_t {
 
 // Every member with its exact name, in value order.
 inline constexpr std::array kTypeDamageNames{
-    EnumText<TypeDamage>{TypeDamage::NoneSet, "NoneSet"},
-    EnumText<TypeDamage>{TypeDamage::Arrow, "Arrow"},
-    EnumText<TypeDamage>{TypeDamage::Mine, "Mine"},
-    EnumText<TypeDamage>{TypeDamage::Cannonball, "Cannonball"},
-    EnumText<TypeDamage>{TypeDamage::Ram, "Ram"},
-    EnumText<TypeDamage>{TypeDamage::FireMagic, "FireMagic"},
-    EnumText<TypeDamage>{TypeDamage::IceMagic, "IceMagic"},
-    EnumText<TypeDamage>{TypeDamage::Fire, "Fire"},
-    EnumText<TypeDamage>{TypeDamage::Ice, "Ice"},
-    EnumText<TypeDamage>{TypeDamage::Laser, "Laser"}
-};
+    EnumText<TypeDamage>{TypeDamage::NoneSet, "NoneSet"},   EnumText<TypeDamage>{TypeDamage::Arrow, "Arrow"},
+    EnumText<TypeDamage>{TypeDamage::Mine, "Mine"},         EnumText<TypeDamage>{TypeDamage::Cannonball, "Cannonball"},
+    EnumText<TypeDamage>{TypeDamage::Ram, "Ram"},           EnumText<TypeDamage>{TypeDamage::FireMagic, "FireMagic"},
+    EnumText<TypeDamage>{TypeDamage::IceMagic, "IceMagic"}, EnumText<TypeDamage>{TypeDamage::Fire, "Fire"},
+    EnumText<TypeDamage>{TypeDamage::Ice, "Ice"},           EnumText<TypeDamage>{TypeDamage::Laser, "Laser"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(TypeDamage value) { return EnumToString(value, kTypeDamageNames); }

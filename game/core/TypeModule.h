@@ -10,22 +10,13 @@
 namespace game {
 
 // What kind of part a catalogue item is; also the key of cooldown bonuses.
-enum class TypeModule : int32_t {
-    None = 0,
-    Captain = 1,
-    Crew = 2,
-    Chassis = 3,
-    Module = 4
-};
+enum class TypeModule : int32_t { None = 0, Captain = 1, Crew = 2, Chassis = 3, Module = 4 };
 
 // Every member with its exact name, in value order.
 inline constexpr std::array kTypeModuleNames{
-    EnumText<TypeModule>{TypeModule::None, "None"},
-    EnumText<TypeModule>{TypeModule::Captain, "Captain"},
-    EnumText<TypeModule>{TypeModule::Crew, "Crew"},
-    EnumText<TypeModule>{TypeModule::Chassis, "Chassis"},
-    EnumText<TypeModule>{TypeModule::Module, "Module"}
-};
+    EnumText<TypeModule>{TypeModule::None, "None"}, EnumText<TypeModule>{TypeModule::Captain, "Captain"},
+    EnumText<TypeModule>{TypeModule::Crew, "Crew"}, EnumText<TypeModule>{TypeModule::Chassis, "Chassis"},
+    EnumText<TypeModule>{TypeModule::Module, "Module"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(TypeModule value) { return EnumToString(value, kTypeModuleNames); }

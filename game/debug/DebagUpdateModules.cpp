@@ -12,7 +12,8 @@ void DebagUpdateModules::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void DebagUpdateModules::ApplicateModul(ModuleBase*, std::shared_ptr<ModuleData>, std::shared_ptr<UpgradeData_Module>) {}
+void DebagUpdateModules::ApplicateModul(ModuleBase*, std::shared_ptr<ModuleData>, std::shared_ptr<UpgradeData_Module>) {
+}
 
 void DebagUpdateModules::RemoveModul(ModuleBase*, std::shared_ptr<ModuleData>) {}
 

@@ -16,7 +16,8 @@ public:
     inline static DebagUpdateModules* Instance = nullptr;
 
     // A fitted module and its record to list.
-    void ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData> data, std::shared_ptr<UpgradeData_Module> record);
+    void ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData> data,
+                        std::shared_ptr<UpgradeData_Module> record);
     // A removed module to unlist.
     void RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> data);
     // The fitted crew and its record.

@@ -68,7 +68,8 @@ std::vector<Vector3> Circle(int n, const Frame& f, float s) {
     std::vector<Vector3> slots;
     if (n <= 0) return slots;
     slots.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) slots.push_back(f.centre + 2.0f * s * Dir(360.0f / static_cast<float>(n) * static_cast<float>(i)));
+    for (int i = 0; i < n; ++i)
+        slots.push_back(f.centre + 2.0f * s * Dir(360.0f / static_cast<float>(n) * static_cast<float>(i)));
     return slots;
 }
 
@@ -222,8 +223,8 @@ std::vector<Vector3> CalculateFormationPositions::CalculateWedgeFormation(int gr
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateRandomFormation(int groupSize, float spawnRadius,
-                                                                           const engine::Transform* transform,
-                                                                           float, float) {
+                                                                           const engine::Transform* transform, float,
+                                                                           float) {
     return Scatter(groupSize, FrameOf(transform), spawnRadius);
 }
 

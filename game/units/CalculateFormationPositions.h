@@ -23,10 +23,10 @@ public:
 
     // The layout for formationType about an explicit centre and facing (right and forward are unit
     // vectors), without offset; for callers whose centre is not a transform.
-    static std::vector<engine::Vector3> CalculateAround(FormationType formationType, int groupSize,
-                                                        float spawnRadius, const engine::Vector3& centre,
-                                                        const engine::Vector3& right, const engine::Vector3& forward,
-                                                        float formationSpacing, float formationDepth);
+    static std::vector<engine::Vector3> CalculateAround(FormationType formationType, int groupSize, float spawnRadius,
+                                                        const engine::Vector3& centre, const engine::Vector3& right,
+                                                        const engine::Vector3& forward, float formationSpacing,
+                                                        float formationDepth);
 
     // Leader ahead at formationDepth, then pairs fanning out right and left, each pair further back.
     static std::vector<engine::Vector3> CalculateVShapeFormation(int groupSize, float spawnRadius,

@@ -21,15 +21,13 @@ enum class FormationType : int32_t {
 };
 
 // Every member with its exact name, in value order.
-inline constexpr std::array kFormationTypeNames{
-    EnumText<FormationType>{FormationType::VShape, "VShape"},
-    EnumText<FormationType>{FormationType::Line, "Line"},
-    EnumText<FormationType>{FormationType::Circle, "Circle"},
-    EnumText<FormationType>{FormationType::CircleFilled, "CircleFilled"},
-    EnumText<FormationType>{FormationType::Spiral, "Spiral"},
-    EnumText<FormationType>{FormationType::Wedge, "Wedge"},
-    EnumText<FormationType>{FormationType::Random, "Random"}
-};
+inline constexpr std::array kFormationTypeNames{EnumText<FormationType>{FormationType::VShape, "VShape"},
+                                                EnumText<FormationType>{FormationType::Line, "Line"},
+                                                EnumText<FormationType>{FormationType::Circle, "Circle"},
+                                                EnumText<FormationType>{FormationType::CircleFilled, "CircleFilled"},
+                                                EnumText<FormationType>{FormationType::Spiral, "Spiral"},
+                                                EnumText<FormationType>{FormationType::Wedge, "Wedge"},
+                                                EnumText<FormationType>{FormationType::Random, "Random"}};
 
 // The member's exact name; a value outside the list prints as its number.
 inline std::string ToString(FormationType value) { return EnumToString(value, kFormationTypeNames); }

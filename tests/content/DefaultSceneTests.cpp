@@ -107,8 +107,8 @@ TEST(DefaultScene, BuildsAndStartsARunFromTheSavedLoadoutOnTheFirstFrame) {
     EXPECT_EQ(g.castle()->gameObject()->name, "PlayerCastle");
     ASSERT_NE(g.chassis(), nullptr);
     EXPECT_EQ(g.castle()->configurateCastle->chassisData,
-              game::GameManager::Instance->allCastleFeatures->chassis_AllData[size_t(
-                  game::PlayerConfigurationSO::Instance()->SelectedChassisIndex())]);
+              game::GameManager::Instance->allCastleFeatures
+                  ->chassis_AllData[size_t(game::PlayerConfigurationSO::Instance()->SelectedChassisIndex())]);
     EXPECT_NE(g.castle()->castleBody.Get(), nullptr);
     EXPECT_GT(g.castle()->Health().MaxHealth(), 0.0f);
     EXPECT_NEAR(g.at().x, 0.0f, 0.05f);

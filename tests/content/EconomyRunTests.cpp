@@ -17,11 +17,13 @@ using enginetests::ReadFile;
 using enginetests::TempDirectory;
 
 // Runs the castle program headless for some seconds with a timeline and a prefs folder; the report.
-nlohmann::json RunCastle(const std::string& timeline, double seconds, const TempDirectory& dir, const std::string& prefs) {
+nlohmann::json RunCastle(const std::string& timeline, double seconds, const TempDirectory& dir,
+                         const std::string& prefs) {
     dir.Write("timeline.txt", timeline);
-    const std::string command = "cd '" + dir.Path().string() + "' && SDL_AUDIODRIVER=dummy '" + std::string(CASTLE_EXE) +
-                                "' run --headless --seconds " + std::to_string(seconds) +
-                                " --input timeline.txt --data-dir " + prefs + " --seed 3 --report r.json > out.txt 2> err.txt";
+    const std::string command = "cd '" + dir.Path().string() + "' && SDL_AUDIODRIVER=dummy '" +
+                                std::string(CASTLE_EXE) + "' run --headless --seconds " + std::to_string(seconds) +
+                                " --input timeline.txt --data-dir " + prefs +
+                                " --seed 3 --report r.json > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         ADD_FAILURE() << "castle failed: " << ReadFile(dir / "err.txt");

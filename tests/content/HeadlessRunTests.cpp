@@ -19,8 +19,8 @@ using enginetests::TempDirectory;
 // Runs `castle run --headless` for some seconds with a timeline; the report, or null on failure.
 nlohmann::json RunWith(const std::string& timeline, double seconds, const TempDirectory& dir) {
     dir.Write("timeline.txt", timeline);
-    const std::string command = "cd '" + dir.Path().string() + "' && SDL_AUDIODRIVER=dummy '" + std::string(CASTLE_EXE) +
-                                "' run --headless --seconds " + std::to_string(seconds) +
+    const std::string command = "cd '" + dir.Path().string() + "' && SDL_AUDIODRIVER=dummy '" +
+                                std::string(CASTLE_EXE) + "' run --headless --seconds " + std::to_string(seconds) +
                                 " --input timeline.txt --data-dir prefs --seed 3 --report r.json > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

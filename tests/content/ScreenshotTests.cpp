@@ -54,7 +54,10 @@ Picture Load(const std::string& path) {
 
 TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
     TempDirectory dir;
-    ASSERT_EQ(RunCastle("play --screenshot shot.png --seconds 1 --size 640x360 --seed 7 --data-dir prefs --report r.json", dir), 0)
+    ASSERT_EQ(
+        RunCastle("play --screenshot shot.png --seconds 1 --size 640x360 --seed 7 --data-dir prefs --report r.json",
+                  dir),
+        0)
         << ReadFile(dir / "err.txt");
     const Picture pic = Load((dir / "shot.png").string());
     ASSERT_NE(pic.data, nullptr) << "no readable PNG";
@@ -107,7 +110,9 @@ TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
 
 TEST(CastleProgram, HeadlessRunWritesAReportWithoutErrors) {
     TempDirectory dir;
-    dir.Write("timeline.txt", "# steer a little\n0.1 key W down\n0.5 key W up  # released\n\n0.6 pointer 0 down 300 200\n0.7 pointer 0 up 300 200\n");
+    dir.Write("timeline.txt",
+              "# steer a little\n0.1 key W down\n0.5 key W up  # released\n\n0.6 pointer 0 down 300 200\n0.7 pointer 0 "
+              "up 300 200\n");
     ASSERT_EQ(RunCastle("run --headless --seconds 1 --input timeline.txt --data-dir prefs --report r.json", dir), 0)
         << ReadFile(dir / "err.txt");
     const auto report = nlohmann::json::parse(ReadFile(dir / "r.json"));
@@ -137,7 +142,8 @@ TEST(CastleProgram, BadTimelineLinesStopTheRunWithTheirLineNumber) {
         SCOPED_TRACE(c.name);
         TempDirectory dir;
         dir.Write("timeline.txt", c.timeline);
-        EXPECT_EQ(RunCastle("run --headless --seconds 1 --input timeline.txt --data-dir prefs --report r.json", dir), 2);
+        EXPECT_EQ(RunCastle("run --headless --seconds 1 --input timeline.txt --data-dir prefs --report r.json", dir),
+                  2);
         EXPECT_NE(ReadFile(dir / "err.txt").find(c.message), std::string::npos) << ReadFile(dir / "err.txt");
         EXPECT_FALSE(std::filesystem::exists(dir / "r.json"));
     }

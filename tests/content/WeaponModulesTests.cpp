@@ -96,8 +96,8 @@ TEST(WeaponModules, EveryLevelFiresWithTheContentPools) {
         for (int level = 0; level < content::kModuleLevels; ++level) {
             SCOPED_TRACE(std::string(c.name) + " level " + std::to_string(level));
             Range r;
-            auto* module = engine::Instantiate<game::ModuleBase>(record->Module_Level()[size_t(level)],
-                                                                 r.castle->transform());
+            auto* module =
+                engine::Instantiate<game::ModuleBase>(record->Module_Level()[size_t(level)], r.castle->transform());
             ASSERT_NE(module, nullptr);
             module->Initialize(r.castle, r.body, std::make_shared<game::UpgradeData_Module>(*record, 0));
             r.castle->modulesBase.emplace_back(module);

@@ -64,9 +64,12 @@ TEST(AnimatorParameters, UndeclaredOrMistypedParametersWarnAndChangeNothing) {
         {"bool by name", [](Animator& a) { a.SetBool("Run", true); }, "Parameter 'Run' does not exist."},
         {"float by hash", [](Animator& a) { a.SetFloat(Animator::StringToHash("Speed"), 1.f); }, "does not exist"},
         {"trigger by name", [](Animator& a) { a.SetTrigger("Jump"); }, "Parameter 'Jump' does not exist."},
-        {"read of a missing int", [](Animator& a) { EXPECT_EQ(a.GetInteger("Lives"), 0); }, "Parameter 'Lives' does not exist."},
-        {"float set as a bool", [](Animator& a) { a.SetBool("NormalizedSpeed", true); }, "Parameter 'NormalizedSpeed' is a Float, not a Bool."},
-        {"bool set as a float", [](Animator& a) { a.SetFloat("Move", 1.f); }, "Parameter 'Move' is a Bool, not a Float."},
+        {"read of a missing int", [](Animator& a) { EXPECT_EQ(a.GetInteger("Lives"), 0); },
+         "Parameter 'Lives' does not exist."},
+        {"float set as a bool", [](Animator& a) { a.SetBool("NormalizedSpeed", true); },
+         "Parameter 'NormalizedSpeed' is a Float, not a Bool."},
+        {"bool set as a float", [](Animator& a) { a.SetFloat("Move", 1.f); },
+         "Parameter 'Move' is a Bool, not a Float."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +129,8 @@ TEST(Curves, HermiteSegmentsAndClampingOutsideTheKeys) {
         {"constant", AnimationCurve::Constant(0, 5, 0.7f), 2.f, 0.7f},
         // h10 weighs the leaving slope: s=0.5 on a 2 s segment gives 0.125 * 2 * 4.
         {"tangents shape the segment", AnimationCurve({Keyframe(0, 0, 0, 4), Keyframe(2, 0, 0, 0)}), 1.f, 1.f},
-        {"uneven keys pick the right segment", AnimationCurve({Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1), Keyframe(3, 5, 2, 2)}), 2.f, 2.75f},
+        {"uneven keys pick the right segment",
+         AnimationCurve({Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1), Keyframe(3, 5, 2, 2)}), 2.f, 2.75f},
         {"infinite tangent steps", AnimationCurve({Keyframe(0, 1, 0, inf), Keyframe(1, 2, inf, 0)}), 0.99f, 1.f},
         {"keys given out of order are sorted", AnimationCurve({Keyframe(2, 10, 5, 5), Keyframe(0, 0, 5, 5)}), 1.f, 5.f},
     };

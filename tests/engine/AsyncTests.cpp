@@ -212,9 +212,9 @@ TEST(AsyncCases, DelayFollowsGameTimeOrRealTime) {
         std::optional<int> doneAt;  // frame of 0.02 s; none = still waiting after 60 frames
     };
     const Case cases[] = {
-        {0.1f, false, 1.f, 5},  {0.1f, false, 0.5f, 10},   {0.1f, false, 0.f, std::nullopt},
-        {0.1f, true, 0.f, 5},   {0.1f, true, 2.f, 5},      {0.05f, false, 1.f, 3},
-        {0.f, false, 1.f, 1},   {0.f, false, 0.f, 1},      {1.f, false, 1.f, 50},
+        {0.1f, false, 1.f, 5}, {0.1f, false, 0.5f, 10}, {0.1f, false, 0.f, std::nullopt},
+        {0.1f, true, 0.f, 5},  {0.1f, true, 2.f, 5},    {0.05f, false, 1.f, 3},
+        {0.f, false, 1.f, 1},  {0.f, false, 0.f, 1},    {1.f, false, 1.f, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Format("{0}s unscaled={1} scale={2}", c.seconds, c.unscaled, c.timeScale));
@@ -661,8 +661,8 @@ TEST(AsyncFixed, FixedUpdateRoutineResumesAfterEachFixedStep) {
     probe->logFixed = true;
     StartCoroutine(probe, FixedFollow(trace));
     world.Frame();
-    EXPECT_EQ(trace.log, (std::vector<std::string>{"Fixed:1", "fixedResume:1", "Fixed:1", "fixedResume:1",
-                                                   "Update:1", "Late:1"}));
+    EXPECT_EQ(trace.log,
+              (std::vector<std::string>{"Fixed:1", "fixedResume:1", "Fixed:1", "fixedResume:1", "Update:1", "Late:1"}));
     trace.log.clear();
     Time::SetTimeScale(0.f);
     world.Frame();

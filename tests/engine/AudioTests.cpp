@@ -170,7 +170,10 @@ TEST(AudioClips, GeneratedClipsHaveTheirLengthAndStayInRange) {
         {"tone", AudioClip::Tone("t", 440.f, 1.5f), 1.5f},
         {"noise", AudioClip::NoiseBurst("n", 0.25f, 2.f), 0.25f},
         {"chirp", AudioClip::Chirp("c", 200.f, 2000.f, 0.75f), 0.75f},
-        {"generated", AudioClip::Generate("g", 0.1f, [](float t) { return t * 100.f; }, 8000), 0.1f},
+        {"generated",
+         AudioClip::Generate(
+             "g", 0.1f, [](float t) { return t * 100.f; }, 8000),
+         0.1f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,5 +183,8 @@ TEST(AudioClips, GeneratedClipsHaveTheirLengthAndStayInRange) {
         EXPECT_LE(peak, 1.f);
         EXPECT_GT(peak, 0.f);
     }
-    EXPECT_EQ(AudioClip::Generate("g", 1.f, [](float) { return 0.f; }, 8000)->samples(), 8000);
+    EXPECT_EQ(AudioClip::Generate(
+                  "g", 1.f, [](float) { return 0.f; }, 8000)
+                  ->samples(),
+              8000);
 }

@@ -92,13 +92,13 @@ TEST_F(EventTest, EventListListenersAndRemoval) {
 }
 
 TEST(FormatTest, NumberedHoles) {
-    struct Case { const char* pattern; std::string expected; };
+    struct Case {
+        const char* pattern;
+        std::string expected;
+    };
     const Case cases[] = {
-        {"{0} Gold", "7 Gold"},
-        {"Нужно: {0}", "Нужно: 7"},
-        {"{1}_{0}", "x_7"},
-        {"{2} stays", "{2} stays"},
-        {"{{0}}", "{0}"},
+        {"{0} Gold", "7 Gold"},     {"Нужно: {0}", "Нужно: 7"}, {"{1}_{0}", "x_7"},
+        {"{2} stays", "{2} stays"}, {"{{0}}", "{0}"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::Format(c.pattern, 7, "x"), c.expected) << c.pattern;
 }

@@ -72,15 +72,24 @@ TEST(InputKeys, KeysAreFoundByNameIgnoringCase) {
         const char* name;
         std::optional<KeyCode> key;
     } cases[] = {
-        {"W", KeyCode::W},           {"w", KeyCode::W},         {"LeftShift", KeyCode::LeftShift},
-        {"leftshift", KeyCode::LeftShift}, {"1", KeyCode::Alpha1}, {"Alpha0", KeyCode::Alpha0},
-        {"F12", KeyCode::F12},       {"Escape", KeyCode::Escape}, {"UpArrow", KeyCode::UpArrow},
-        {"", std::nullopt},          {"Shift", std::nullopt},   {"W ", std::nullopt},
+        {"W", KeyCode::W},
+        {"w", KeyCode::W},
+        {"LeftShift", KeyCode::LeftShift},
+        {"leftshift", KeyCode::LeftShift},
+        {"1", KeyCode::Alpha1},
+        {"Alpha0", KeyCode::Alpha0},
+        {"F12", KeyCode::F12},
+        {"Escape", KeyCode::Escape},
+        {"UpArrow", KeyCode::UpArrow},
+        {"", std::nullopt},
+        {"Shift", std::nullopt},
+        {"W ", std::nullopt},
         {"Count", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::KeyCodeFromName(c.name), c.key) << '"' << c.name << '"';
     for (int k = 0; k < int(KeyCode::Count); ++k)
-        EXPECT_EQ(engine::KeyCodeFromName(engine::KeyCodeName(KeyCode(k))), KeyCode(k)) << engine::KeyCodeName(KeyCode(k));
+        EXPECT_EQ(engine::KeyCodeFromName(engine::KeyCodeName(KeyCode(k))), KeyCode(k))
+            << engine::KeyCodeName(KeyCode(k));
 }
 
 TEST(InputActions, AMapHearsKeysOnlyWhileEnabled) {

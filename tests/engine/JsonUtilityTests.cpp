@@ -18,7 +18,9 @@ struct Objective {
 };
 
 void to_json(nlohmann::ordered_json& json, const Icon& icon) { json = {{"instanceID", icon.instanceID}}; }
-void from_json(const nlohmann::ordered_json& json, Icon& icon) { JsonUtility::Read(json, "instanceID", icon.instanceID); }
+void from_json(const nlohmann::ordered_json& json, Icon& icon) {
+    JsonUtility::Read(json, "instanceID", icon.instanceID);
+}
 
 void to_json(nlohmann::ordered_json& json, const Objective& o) {
     json = nlohmann::ordered_json::object();
@@ -59,9 +61,12 @@ TEST_F(JsonUtilityTest, MembersKeepTheOrderTheyWereWrittenIn) {
 
 TEST_F(JsonUtilityTest, PrettyFormIndentsByFourSpacesAndKeepsUtf8) {
     nlohmann::ordered_json save = nlohmann::ordered_json::object();
-    save["activeQuests"] = nlohmann::ordered_json::array(
-        {nlohmann::ordered_json{{"questId", "q1"}, {"title", "Собрать овец"}, {"subQuests", nlohmann::ordered_json::array()},
-                                {"claimed", false}, {"subQuest", Objective{false, "s", 2, {}}}}});
+    save["activeQuests"] =
+        nlohmann::ordered_json::array({nlohmann::ordered_json{{"questId", "q1"},
+                                                              {"title", "Собрать овец"},
+                                                              {"subQuests", nlohmann::ordered_json::array()},
+                                                              {"claimed", false},
+                                                              {"subQuest", Objective{false, "s", 2, {}}}}});
     save["completedQuests"] = nlohmann::ordered_json::array();
 
     EXPECT_EQ(JsonUtility::ToJson(save, true),

@@ -21,14 +21,27 @@ public:
     std::function<void(Recorder&)> onAwake, onStart, onUpdate, onDestroy;
 
 protected:
-    void Awake() override { g_calls.push_back(label + ":Awake"); if (onAwake) onAwake(*this); }
+    void Awake() override {
+        g_calls.push_back(label + ":Awake");
+        if (onAwake) onAwake(*this);
+    }
     void OnEnable() override { g_calls.push_back(label + ":OnEnable"); }
-    void Start() override { g_calls.push_back(label + ":Start"); if (onStart) onStart(*this); }
-    void Update() override { ++updates; g_calls.push_back(label + ":Update"); if (onUpdate) onUpdate(*this); }
+    void Start() override {
+        g_calls.push_back(label + ":Start");
+        if (onStart) onStart(*this);
+    }
+    void Update() override {
+        ++updates;
+        g_calls.push_back(label + ":Update");
+        if (onUpdate) onUpdate(*this);
+    }
     void FixedUpdate() override { g_calls.push_back(label + ":FixedUpdate"); }
     void LateUpdate() override { g_calls.push_back(label + ":LateUpdate"); }
     void OnDisable() override { g_calls.push_back(label + ":OnDisable"); }
-    void OnDestroy() override { g_calls.push_back(label + ":OnDestroy"); if (onDestroy) onDestroy(*this); }
+    void OnDestroy() override {
+        g_calls.push_back(label + ":OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -54,9 +67,9 @@ TEST_F(LifecycleTest, InstantiateAwakesAndEnablesBeforeReturningAndStartsLater) 
     EXPECT_EQ(go->name, "Tree(Clone)");
     g_calls.clear();
     world.Frame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"root:Start", "child:Start", "root:FixedUpdate", "child:FixedUpdate",
-                                                 "root:Update", "child:Update", "root:LateUpdate",
-                                                 "child:LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"root:Start", "child:Start", "root:FixedUpdate", "child:FixedUpdate",
+                                        "root:Update", "child:Update", "root:LateUpdate", "child:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveChildIsAwokenAtFirstActivation) {
@@ -74,12 +87,12 @@ TEST_F(LifecycleTest, SetActiveRunsHooksOnlyOnRealChanges) {
     world.Frame();
     g_calls.clear();
     child->SetActive(false);
-    go->SetActive(false);  // child already inactive: only the root is told
-    child->SetActive(true); // parent inactive: nothing changes in the hierarchy
+    go->SetActive(false);    // child already inactive: only the root is told
+    child->SetActive(true);  // parent inactive: nothing changes in the hierarchy
     EXPECT_FALSE(child->activeInHierarchy());
     go->SetActive(true);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"child:OnDisable", "root:OnDisable", "root:OnEnable",
-                                                 "child:OnEnable"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"child:OnDisable", "root:OnDisable", "root:OnEnable", "child:OnEnable"}));
     go->SetActive(true);
     EXPECT_EQ(g_calls.size(), 4u);
 }

@@ -49,12 +49,8 @@ struct EulerOrderCase {
 // Each case gives a different answer if the axes are applied in any order other than z, x, y.
 TEST(Euler, AppliesZThenXThenY) {
     const EulerOrderCase cases[] = {
-        {{90, 0, 0}, Vec3Forward, Vec3Down},
-        {{0, 0, 90}, Vec3Right, Vec3Up},
-        {{90, 90, 0}, Vec3Up, Vec3Right},
-        {{90, 90, 0}, Vec3Forward, Vec3Down},
-        {{0, 90, 90}, Vec3Right, Vec3Up},
-        {{90, 0, 90}, Vec3Right, Vec3Forward},
+        {{90, 0, 0}, Vec3Forward, Vec3Down},  {{0, 0, 90}, Vec3Right, Vec3Up},  {{90, 90, 0}, Vec3Up, Vec3Right},
+        {{90, 90, 0}, Vec3Forward, Vec3Down}, {{0, 90, 90}, Vec3Right, Vec3Up}, {{90, 0, 90}, Vec3Right, Vec3Forward},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.degrees.x << "," << c.degrees.y << "," << c.degrees.z);
@@ -66,8 +62,8 @@ TEST(Euler, AppliesZThenXThenY) {
 
 TEST(Euler, AnglesRoundTripIntoZeroTo360) {
     const Vector3 cases[] = {
-        {0, 0, 0},      {10, 20, 30},  {-10, -20, -30}, {45, 135, 300}, {80, 359, 1},
-        {-80, 180, 90}, {0, 270, 0},   {30, 0, 179},    {359.5f, 0, 0}, {5, 725, -725},
+        {0, 0, 0},      {10, 20, 30}, {-10, -20, -30}, {45, 135, 300}, {80, 359, 1},
+        {-80, 180, 90}, {0, 270, 0},  {30, 0, 179},    {359.5f, 0, 0}, {5, 725, -725},
     };
     for (const auto& degrees : cases) {
         SCOPED_TRACE(testing::Message() << degrees.x << "," << degrees.y << "," << degrees.z);
@@ -139,7 +135,7 @@ struct SignedAngleCase {
 
 TEST(SignedAngle, SignFollowsTheTurnAboutTheAxis) {
     const SignedAngleCase cases[] = {
-        {Vec3Forward, Vec3Right, Vec3Up, 90.0f},   {Vec3Forward, Vec3Left, Vec3Up, -90.0f},
+        {Vec3Forward, Vec3Right, Vec3Up, 90.0f},    {Vec3Forward, Vec3Left, Vec3Up, -90.0f},
         {Vec3Forward, Vec3Right, Vec3Down, -90.0f}, {Vec3Forward, Vec3Forward, Vec3Up, 0.0f},
         {Vec3Forward, Vec3Back, Vec3Up, 180.0f},    {Vec3Up, Vec3Forward, Vec3Right, 90.0f},
         {Vec3Forward, {1, 0, 1}, Vec3Up, 45.0f},
@@ -148,8 +144,7 @@ TEST(SignedAngle, SignFollowsTheTurnAboutTheAxis) {
         SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y << "," << c.to.z << " about " << c.axis.y);
         EXPECT_NEAR(SignedAngle(c.from, c.to, c.axis), c.expected, 1e-3f);
         // A positive signed angle is the turn AngleAxis makes.
-        if (std::fabs(c.expected) < 179.0f)
-            ExpectNear(Rotate(AngleAxis(c.expected, c.axis), c.from), Normalize(c.to));
+        if (std::fabs(c.expected) < 179.0f) ExpectNear(Rotate(AngleAxis(c.expected, c.axis), c.from), Normalize(c.to));
     }
     EXPECT_EQ(Angle(Vec3Zero, Vec3Forward), 0.0f);
 }
@@ -161,8 +156,8 @@ struct RoundCase {
 
 TEST(Mathf, RoundToIntTiesToEvenAndSaturates) {
     const RoundCase cases[] = {
-        {0.5f, 0},     {1.5f, 2},   {2.5f, 2},      {-0.5f, 0},       {-1.5f, -2},      {-2.5f, -2},
-        {2.4999f, 2},  {2.5001f, 3}, {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {std::nanf(""), 0},
+        {0.5f, 0},    {1.5f, 2},    {2.5f, 2},       {-0.5f, 0},       {-1.5f, -2},        {-2.5f, -2},
+        {2.4999f, 2}, {2.5001f, 3}, {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {std::nanf(""), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -181,11 +176,8 @@ struct NormalizeCase {
 
 TEST(VectorMath, NormalizeGivesZeroBelowCutOff) {
     const NormalizeCase cases[] = {
-        {{9e-6f, 0, 0}, Vec3Zero},
-        {{0, 0, 0}, Vec3Zero},
-        {{1.1e-5f, 0, 0}, Vec3Right},
-        {{3, 4, 0}, {0.6f, 0.8f, 0}},
-        {{0, -7, 0}, Vec3Down},
+        {{9e-6f, 0, 0}, Vec3Zero},    {{0, 0, 0}, Vec3Zero},  {{1.1e-5f, 0, 0}, Vec3Right},
+        {{3, 4, 0}, {0.6f, 0.8f, 0}}, {{0, -7, 0}, Vec3Down},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.input.x << "," << c.input.y);
@@ -208,7 +200,10 @@ TEST(Mathf, MoveTowardsStopsAtTarget) {
 
 TEST(Mathf, AngleHelpersWrapAt360) {
     const MoveCase moves[] = {
-        {350, 10, 5, 355}, {10, 350, 5, 5}, {350, 10, 30, 10}, {0, 180, 90, 90},
+        {350, 10, 5, 355},
+        {10, 350, 5, 5},
+        {350, 10, 30, 10},
+        {0, 180, 90, 90},
     };
     for (const auto& c : moves) {
         SCOPED_TRACE(c.current);
@@ -325,8 +320,8 @@ struct FromToCase {
 
 TEST(QuaternionMath, FromToRotationTurnsFromIntoTo) {
     const FromToCase cases[] = {
-        {Vec3Forward, Vec3Right}, {Vec3Forward, Vec3Back}, {Vec3Right, Vec3Left}, {Vec3Up, Vec3Down},
-        {Vec3Up, Vec3Up},         {{1, 2, 3}, {-3, 0.5f, 2}},
+        {Vec3Forward, Vec3Right}, {Vec3Forward, Vec3Back}, {Vec3Right, Vec3Left},
+        {Vec3Up, Vec3Down},       {Vec3Up, Vec3Up},        {{1, 2, 3}, {-3, 0.5f, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y << "," << c.to.z);

@@ -116,7 +116,6 @@ protected:
     engine::testing::World world;
 };
 
-
 TEST_F(PhysicsTest, RaycastFollowsMaskAndTriggerOptions) {
     Box("near", Vector3(5, 0, 0), Vector3(1.0f), 8);
     Box("zone", Vector3(10, 0, 0), Vector3(1.0f), 0, true);
@@ -141,8 +140,7 @@ TEST_F(PhysicsTest, RaycastFollowsMaskAndTriggerOptions) {
         {"global switch off", notNear, QueryTriggerInteraction::UseGlobal, false, Mathf::Infinity, "far", 14.5f},
         {"collide overrides the switch", notNear, QueryTriggerInteraction::Collide, false, Mathf::Infinity, "zone",
          9.5f},
-        {"too short to reach", Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true, 4.0f, "",
-         0.0f},
+        {"too short to reach", Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true, 4.0f, "", 0.0f},
         {"empty mask", 0, QueryTriggerInteraction::Collide, true, Mathf::Infinity, "", 0.0f},
     };
     for (const Case& c : cases) {
@@ -282,9 +280,9 @@ TEST_F(PhysicsTest, OverlapSphereMeetsEveryShapeKindAtItsSurface) {
     };
     // Probes of radius 0.5 just inside and just outside each surface.
     const Case cases[] = {
-        {Vector3(9.0f, 0, 0), "box"},      {Vector3(8.7f, 0, 0), ""},      // the turned box's corner at 9.29
-        {Vector3(20, 0, 1.9f), "capsule"}, {Vector3(20, 0, 2.4f), ""},     // the cap ends at z 1.5
-        {Vector3(30, 2.9f, 0), "top"},     {Vector3(30, 3.2f, 0), ""},     // child ball of a compound body
+        {Vector3(9.0f, 0, 0), "box"},      {Vector3(8.7f, 0, 0), ""},   // the turned box's corner at 9.29
+        {Vector3(20, 0, 1.9f), "capsule"}, {Vector3(20, 0, 2.4f), ""},  // the cap ends at z 1.5
+        {Vector3(30, 2.9f, 0), "top"},     {Vector3(30, 3.2f, 0), ""},  // child ball of a compound body
         {Vector3(42, 0.4f, 2), "mesh"},    {Vector3(42, 0.6f, 2), ""},
     };
     for (const Case& c : cases) {
@@ -387,7 +385,6 @@ TEST_F(PhysicsTest, AddingAndDisablingARigidbodyMakesAColliderDynamicAndStaticAg
     EXPECT_NEAR(hit.point.y, 4.5f, 1e-3f);
     EXPECT_EQ(hit.rigidbody, nullptr);
 }
-
 
 TEST_F(PhysicsTest, KinematicMovePositionEntersStaysAndExitsATriggerOncePerStep) {
     Box("zone", Vector3(5, 0, 0), Vector3(2.0f), 0, true);
@@ -500,7 +497,6 @@ TEST_F(PhysicsTest, TwoStaticCollidersNeverReportTriggerContacts) {
     EXPECT_TRUE(g_events.empty());
 }
 
-
 TEST_F(PhysicsTest, ABallLandingReportsEnterOnBothSidesThenStaysUntilLifted) {
     Ground();
     GameObject* ball = Ball("ball", Vector3(0, 2, 0));
@@ -586,7 +582,6 @@ TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughAndStaySilent) {
         EXPECT_EQ(g_events.empty(), ignore);
     }
 }
-
 
 TEST_F(PhysicsTest, ForceModesChangeVelocityAsTheirUnitsSay) {
     struct Case {
@@ -725,7 +720,6 @@ TEST_F(PhysicsTest, SleepHoldsABodyUntilWokenUp) {
     EXPECT_LT(go->transform()->position().y, y - 0.1f);
 }
 
-
 TEST_F(PhysicsTest, ScriptModeRunsFixedUpdateButMovesOnlyOnSimulate) {
     Ground();
     Box("pad", Vector3(0, 0.5f, 0), Vector3(1.0f), 0, true);
@@ -793,7 +787,6 @@ TEST_F(PhysicsTest, IdenticalWorldsSteppedAlikeStayIdentical) {
     EXPECT_EQ(sa, sb);
     EXPECT_LT(sa[1], 20.0f) << "the pile has fallen";
 }
-
 
 TEST_F(PhysicsTest, ColliderBoundsClosestPointAndContainment) {
     struct Case {

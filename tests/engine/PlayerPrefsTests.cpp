@@ -57,18 +57,12 @@ TEST_F(PlayerPrefsTest, TypedReadsGiveTheDefaultForMissingKeysAndOtherKinds) {
         bool warns;
     };
     const Case cases[] = {
-        {"PlayerGold", Kind::Int, "250", false},
-        {"PlayerGold", Kind::Float, "-1", true},
-        {"PlayerGold", Kind::String, "default", true},
-        {"BasicUpgrade_Speed", Kind::Float, "1.5", false},
-        {"BasicUpgrade_Speed", Kind::Int, "-1", true},
-        {"QuestsSave", Kind::String, "{}", false},
-        {"QuestsSave", Kind::Int, "-1", true},
-        {"Replaced", Kind::Int, "-1", true},
-        {"Replaced", Kind::String, "now text", false},
-        {"Missing", Kind::Int, "-1", false},
-        {"Missing", Kind::Float, "-1", false},
-        {"Missing", Kind::String, "default", false},
+        {"PlayerGold", Kind::Int, "250", false},       {"PlayerGold", Kind::Float, "-1", true},
+        {"PlayerGold", Kind::String, "default", true}, {"BasicUpgrade_Speed", Kind::Float, "1.5", false},
+        {"BasicUpgrade_Speed", Kind::Int, "-1", true}, {"QuestsSave", Kind::String, "{}", false},
+        {"QuestsSave", Kind::Int, "-1", true},         {"Replaced", Kind::Int, "-1", true},
+        {"Replaced", Kind::String, "now text", false}, {"Missing", Kind::Int, "-1", false},
+        {"Missing", Kind::Float, "-1", false},         {"Missing", Kind::String, "default", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -193,7 +187,8 @@ TEST_F(PlayerPrefsTest, OnlySavedChangesReachTheFile) {
     }
     SqlitePreferenceStore reopened(file);
     EXPECT_EQ(reopened.Get("CaptainIndex"), PreferenceValue(std::in_place_index<0>, 4));
-    for (const char* gone : {"PlayerGold", "PlayerDiamonds", "Progress_Level"}) EXPECT_FALSE(reopened.HasKey(gone)) << gone;
+    for (const char* gone : {"PlayerGold", "PlayerDiamonds", "Progress_Level"})
+        EXPECT_FALSE(reopened.HasKey(gone)) << gone;
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -332,12 +327,16 @@ public:
         if (const char* v = std::getenv(name)) saved_ = v;
     }
     ~ScopedEnv() {
-        if (saved_) setenv(name_, saved_->c_str(), 1);
-        else unsetenv(name_);
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
     void Set(const char* value) {
-        if (value) setenv(name_, value, 1);
-        else unsetenv(name_);
+        if (value)
+            setenv(name_, value, 1);
+        else
+            unsetenv(name_);
     }
 
 private:

@@ -117,7 +117,8 @@ TEST(RecordedDraws, InstancedDrawKeepsMatricesAndPerInstanceArrays) {
     for (int i = 0; i < 5; ++i) matrices[size_t(i)] = glm::translate(Matrix4x4(1.f), Vector3(float(i), 2, 0));
     MaterialPropertyBlock block;
     block.SetFloatArray("_Health", std::vector<float>{1.f, 0.5f, 0.25f, 0.f, 0.f});
-    block.SetVectorArray("_HealthColor", std::vector<Vector4>{{0, 1, 0, 1}, {1, 0.92f, 0.02f, 1}, {1, 0, 0, 1}, {}, {}});
+    block.SetVectorArray("_HealthColor",
+                         std::vector<Vector4>{{0, 1, 0, 1}, {1, 0.92f, 0.02f, 1}, {1, 0, 0, 1}, {}, {}});
     block.SetInt("_InstanceCount", 3);
 
     // Queued between frames; it belongs to the next render.
@@ -225,7 +226,8 @@ TEST(RecordedDraws, OnlyActiveEnabledRenderersDrawAtTheirWorldPose) {
     parent->transform()->SetPosition({10, 0, 0});
     engine::GameObject* child = parent->AddChild("Child");
     child->transform()->SetLocalPosition({0, 2, 0});
-    auto* r = child->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Sphere), Material::Create("M", Color(1.f)));
+    auto* r =
+        child->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Sphere), Material::Create("M", Color(1.f)));
     auto drawn = [&] { return LastFrame(world).DrawsOf(r->GetInstanceID()).size(); };
 
     world.Frame();

@@ -63,8 +63,10 @@ TEST_F(ResourcesTest, LoadJsonFindsTheFileOfAResourcePath) {
         SCOPED_TRACE(path);
         const auto json = Resources::LoadJson(path);
         ASSERT_TRUE(json);
-        if (questId) EXPECT_EQ(json->at("questId"), questId);
-        else EXPECT_EQ(json->at("chassisIndex"), 2);
+        if (questId)
+            EXPECT_EQ(json->at("questId"), questId);
+        else
+            EXPECT_EQ(json->at("chassisIndex"), 2);
     }
     EXPECT_EQ(Errors(), 0);
 }
@@ -135,8 +137,12 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
     const std::string up = "../" + outside.Path().filename().string() + "/secret";
 
     const std::string cases[] = {
-        up, "Quests/../../" + outside.Path().filename().string() + "/secret", "Quests\\..\\..\\x", "..",
-        secret.parent_path().string() + "/secret", "C:/secret",
+        up,
+        "Quests/../../" + outside.Path().filename().string() + "/secret",
+        "Quests\\..\\..\\x",
+        "..",
+        secret.parent_path().string() + "/secret",
+        "C:/secret",
     };
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RecordingRenderBackend.h"
+#include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/testing/World.h"
 
 namespace {
 

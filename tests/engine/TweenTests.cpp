@@ -75,7 +75,9 @@ TEST(TweenDelayedCall, FiresOnTheFirstUpdateWhereTheDelayHasPassed) {
         std::vector<int> fired;
         int frame = 0;
         // Unscaled, so the huge frames are not clipped to the longest scaled step.
-        Tween::DelayedCall(c.delay, [&] { fired.push_back(frame); }, true).SetLoops(c.loops);
+        Tween::DelayedCall(
+            c.delay, [&] { fired.push_back(frame); }, true)
+            .SetLoops(c.loops);
         EXPECT_TRUE(fired.empty()) << "never inside the call that makes it";
         for (float dt : c.frames) {
             ++frame;
@@ -96,7 +98,13 @@ TEST(TweenKill, NeverCompletesRunsTheKillCallbackOnceAndIsSafeAnywhere) {
     };
     const std::vector<Case> cases = {
         {"kill", [](TweenHandle h) { h.Kill(); }, false, false, 0, 2.f},
-        {"kill twice", [](TweenHandle h) { h.Kill(); h.Kill(); h.Kill(true); }, false, false, 0, 2.f},
+        {"kill twice",
+         [](TweenHandle h) {
+             h.Kill();
+             h.Kill();
+             h.Kill(true);
+         },
+         false, false, 0, 2.f},
         {"kill and complete", [](TweenHandle h) { h.Kill(true); }, false, true, 1, 10.f},
         {"kill from its own update", nullptr, true, false, 0, 2.f},
         {"kill and complete from its own update", nullptr, true, true, 1, 10.f},
@@ -108,8 +116,13 @@ TEST(TweenKill, NeverCompletesRunsTheKillCallbackOnceAndIsSafeAnywhere) {
         int completions = 0, kills = 0, updates = 0;
         std::vector<std::string> order;
         TweenHandle h = Linear10(value, 0.2f);
-        h.OnComplete([&] { ++completions; order.push_back("complete"); })
-            .OnKill([&] { ++kills; order.push_back("kill"); });
+        h.OnComplete([&] {
+             ++completions;
+             order.push_back("complete");
+         }).OnKill([&] {
+            ++kills;
+            order.push_back("kill");
+        });
         if (c.killInsideOwnUpdate)
             h.OnUpdate([&, h] {
                 if (++updates == 2) h.Kill(c.complete);
@@ -151,10 +164,9 @@ TEST(TweenLifetime, AutoKillsAfterCompletingUnlessKept) {
     Value autoValue, keptValue;
     int autoKills = 0, keptKills = 0, keptCompletions = 0;
     TweenHandle autoKilled = Linear10(autoValue, 0.1f).OnKill([&] { ++autoKills; });
-    TweenHandle kept = Linear10(keptValue, 0.1f)
-                           .SetAutoKill(false)
-                           .OnKill([&] { ++keptKills; })
-                           .OnComplete([&] { ++keptCompletions; });
+    TweenHandle kept = Linear10(keptValue, 0.1f).SetAutoKill(false).OnKill([&] { ++keptKills; }).OnComplete([&] {
+        ++keptCompletions;
+    });
     world.Frames(5);
     EXPECT_FALSE(autoKilled.IsActive());
     EXPECT_EQ(autoKills, 1);
@@ -239,7 +251,8 @@ TEST(TweenTime, StepIsTheTweensDeltaTimesTheGlobalTweenScale) {
         Tween::SetTimeScale(c.tweenScale);
         engine::Time::SetTimeScale(c.engineScale);
         Linear10(value, 1.f).SetUpdate(c.unscaled);
-        Tween::DelayedCall(0.f, [&] { ++delayed; }, c.unscaled);
+        Tween::DelayedCall(
+            0.f, [&] { ++delayed; }, c.unscaled);
         world.Frames(5);
         EXPECT_NEAR(value.v, c.expected, 1e-4f);
         EXPECT_EQ(delayed, c.expected > 0.f ? 1 : 0);
@@ -277,9 +290,8 @@ TEST(TweenLink, OwnerGoneMeansPendingStepsNeverRun) {
         engine::GameObject* go = world.Create("Owner", parent->transform());
         Owner* owner = go->AddComponent<Owner>();
         int fired = 0, completed = 0, killed = 0;
-        TweenHandle h = Tween::DelayedCall(0.1f, [&] { ++fired; }).OnComplete([&] { ++completed; }).OnKill([&] {
-            ++killed;
-        });
+        TweenHandle h =
+            Tween::DelayedCall(0.1f, [&] { ++fired; }).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
         if (c.linkComponent)
             h.SetLink(owner, c.behaviour);
         else
@@ -321,9 +333,8 @@ TEST(TweenTarget, DestroyedTransformEndsItsTweenWithoutCompleting) {
     engine::testing::World world;
     engine::GameObject* go = world.Create("Mover");
     int completed = 0, killed = 0;
-    TweenHandle h = Tween::Move(go->transform(), Vector3(5, 0, 0), 0.2f)
-                        .OnComplete([&] { ++completed; })
-                        .OnKill([&] { ++killed; });
+    TweenHandle h =
+        Tween::Move(go->transform(), Vector3(5, 0, 0), 0.2f).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
     world.Frames(2);
     engine::DestroyImmediate(go);
     world.Frames(20);
@@ -371,7 +382,9 @@ TEST(TweenSequence, PlacesTweensIntervalsAndCallbacksOnOneTimeline) {
     Value a, b, c, d;
     std::vector<std::string> log;
     int frame = 0;
-    auto note = [&](const std::string& what) { return [&log, &frame, what] { log.push_back(std::to_string(frame) + ":" + what); }; };
+    auto note = [&](const std::string& what) {
+        return [&log, &frame, what] { log.push_back(std::to_string(frame) + ":" + what); };
+    };
     Sequence s = Tween::CreateSequence();
     s.Append(Linear10(a, 0.1f).OnComplete(note("a done")))
         .Join(Linear10(b, 0.2f).OnComplete(note("b done")))
@@ -456,8 +469,8 @@ TEST(TweenLoops, RestartYoyoAndIncrementalOnTweensAndSequences) {
             looped = Linear10(value, 0.1f).SetLoops(2, c.type);
         }
         looped.OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completions; });
-        const std::vector<std::pair<int, float>> checks = {{2, c.atFrame2}, {5, c.atFrame5}, {7, c.atFrame7},
-                                                           {10, c.atFrame10}};
+        const std::vector<std::pair<int, float>> checks = {
+            {2, c.atFrame2}, {5, c.atFrame5}, {7, c.atFrame7}, {10, c.atFrame10}};
         int frame = 0;
         for (auto [at, expected] : checks) {
             while (frame < at) {
@@ -488,10 +501,10 @@ TEST(TweenEase, EveryCurveStartsAtZeroAndEndsAtOne) {
         float t, expected;
     };
     const std::vector<Mid> mids = {
-        {Ease::Linear, 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},       {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutExpo, 0.5f, 0.96875f},     {Ease::InCirc, 0.5f, 0.1339746f},
+        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutSine, 0.5f, 0.5f},    {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutExpo, 0.5f, 0.96875f},  {Ease::InCirc, 0.5f, 0.1339746f},
     };
     for (const Mid& m : mids) EXPECT_NEAR(engine::EaseValue(m.ease, m.t), m.expected, 1e-5f) << int(m.ease);
 }
@@ -512,21 +525,31 @@ TEST(TweenKinds, EveryKindEndsOnItsTarget) {
         std::function<void(engine::Transform*)> make;  // 0.2 s tween
         std::function<void(engine::Transform*)> check;
     };
-    auto near = [](Vector3 a, Vector3 b) { EXPECT_LT(engine::Distance(a, b), 1e-3f) << a.x << "," << a.y << "," << a.z; };
+    auto near = [](Vector3 a, Vector3 b) {
+        EXPECT_LT(engine::Distance(a, b), 1e-3f) << a.x << "," << a.y << "," << a.z;
+    };
     auto facing = [](const engine::Transform* t, Vector3 dir) { EXPECT_GT(engine::Dot(t->forward(), dir), 0.9999f); };
     const std::vector<Case> cases = {
         {"move", [](auto* t) { Tween::Move(t, Vector3(1, 2, 3), 0.2f); },
          [&](auto* t) { near(t->position(), Vector3(1, 2, 3)); }},
         {"local move under a moved parent", [](auto* t) { Tween::LocalMove(t, Vector3(1, 0, 0), 0.2f); },
-         [&](auto* t) { near(t->localPosition(), Vector3(1, 0, 0)); near(t->position(), Vector3(11, 0, 0)); }},
-        {"two one-axis moves at once", [](auto* t) { Tween::MoveY(t, 4.f, 0.2f); Tween::MoveX(t, 3.f, 0.1f); },
+         [&](auto* t) {
+             near(t->localPosition(), Vector3(1, 0, 0));
+             near(t->position(), Vector3(11, 0, 0));
+         }},
+        {"two one-axis moves at once",
+         [](auto* t) {
+             Tween::MoveY(t, 4.f, 0.2f);
+             Tween::MoveX(t, 3.f, 0.1f);
+         },
          [&](auto* t) { near(t->position(), Vector3(3, 4, 0)); }},
         {"relative move", [](auto* t) { Tween::MoveZ(t, 2.f, 0.2f).SetRelative(); },
          [&](auto* t) { near(t->position(), Vector3(10, 0, 2)); }},
         {"scale", [](auto* t) { Tween::Scale(t, 3.f, 0.2f); }, [&](auto* t) { near(t->localScale(), Vector3(3.f)); }},
         {"rotate", [](auto* t) { Tween::Rotate(t, Vector3(0, 90, 0), 0.2f); },
          [&](auto* t) { facing(t, Vector3(1, 0, 0)); }},
-        {"rotate beyond 360", [](auto* t) { Tween::LocalRotate(t, Vector3(0, 450, 0), 0.2f, engine::RotateMode::FastBeyond360); },
+        {"rotate beyond 360",
+         [](auto* t) { Tween::LocalRotate(t, Vector3(0, 450, 0), 0.2f, engine::RotateMode::FastBeyond360); },
          [&](auto* t) { facing(t, Vector3(1, 0, 0)); }},
         {"rotate quaternion", [](auto* t) { Tween::RotateQuaternion(t, engine::Euler(0, -90, 0), 0.2f); },
          [&](auto* t) { facing(t, Vector3(-1, 0, 0)); }},
@@ -582,8 +605,7 @@ TEST(TweenKinds, JumpArcsOverAStraightMove) {
         float x, y;
     };
     const std::vector<Case> cases = {
-        {1, 0.5f, 1.f, 1.f},   {1, 0.25f, 0.5f, 0.75f}, {2, 0.25f, 0.5f, 1.f},
-        {2, 0.5f, 1.f, 0.f},   {1, 1.f, 2.f, 0.f},
+        {1, 0.5f, 1.f, 1.f}, {1, 0.25f, 0.5f, 0.75f}, {2, 0.25f, 0.5f, 1.f}, {2, 0.5f, 1.f, 0.f}, {1, 1.f, 2.f, 0.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.jumps) + " jumps at " + std::to_string(c.at));
@@ -610,7 +632,8 @@ TEST(TweenKinds, LocalPathPassesThroughEveryWaypointAndFacesAhead) {
     for (int i = 0; i < 100; ++i) {
         world.Frame();
         const Vector3 p = t->localPosition();
-        for (size_t k = 0; k < waypoints.size(); ++k) closest[k] = std::min(closest[k], engine::Distance(p, waypoints[k]));
+        for (size_t k = 0; k < waypoints.size(); ++k)
+            closest[k] = std::min(closest[k], engine::Distance(p, waypoints[k]));
         if (i < 98) worstHeading = std::min(worstHeading, engine::Dot(t->forward(), engine::Normalize(p - previous)));
         previous = p;
     }
@@ -680,7 +703,8 @@ TEST(TweenCallbacks, OrderOfOneTweensCallbacks) {
     world.Frame();
     EXPECT_TRUE(log.empty()) << "still in its delay";
     world.Frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "play", "update", "update", "update", "step", "complete", "kill"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start", "play", "update", "update", "update", "step", "complete", "kill"}));
 }
 
 TEST(TweenCapacity, GrowsPastTheCapacityWithAWarningAndDropsNothing) {

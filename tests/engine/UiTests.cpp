@@ -123,7 +123,8 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
 
 TEST_F(UiTest, RectanglesFollowTheirAnchorsPivotAndOffsets) {
     // A 400 x 200 parent whose lower-left corner is at screen (760, 440).
-    auto* parent = MakeRect(canvas->gameObject(), "Parent", Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {400, 200});
+    auto* parent =
+        MakeRect(canvas->gameObject(), "Parent", Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {400, 200});
     const struct {
         const char* name;
         Vector2 anchorMin, anchorMax, pivot, position, size;
@@ -233,7 +234,8 @@ TEST_F(UiTest, ThePointerGoesToTheTopMostRaycastTarget) {
         log.clear();
         driver.Tap(Screen(c.at));
         if (c.expected)
-            EXPECT_EQ(log, (std::vector<std::string>{*c.expected + ":down", *c.expected + ":up", *c.expected + ":click"}));
+            EXPECT_EQ(log,
+                      (std::vector<std::string>{*c.expected + ":down", *c.expected + ":up", *c.expected + ":click"}));
         else
             EXPECT_TRUE(log.empty());
         EXPECT_EQ(driver.TopMostAt(Screen(c.at)) != nullptr, c.expected.has_value());
@@ -340,7 +342,8 @@ TEST_F(UiTest, ToggleGroupsKeepOneOnAndReportEveryChange) {
         auto* t = box->gameObject()->AddComponent<engine::Toggle>();
         t->graphic = mark;
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&log = log, i](bool on) { log.push_back("T" + std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&log = log, i](bool on) { log.push_back("T" + std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     world.Frame();  // the group's first frame turns the first toggle on
@@ -480,8 +483,7 @@ TEST(RichTextParse, MarkupBecomesColouredRunsAndBadMarkupStaysText) {
         EXPECT_EQ(engine::RichText::StripTags(c.text), plain);
     }
     // The label's alpha fades coloured words too.
-    EXPECT_EQ(engine::RichText::Parse("<color=#FF0000>x", Color(1, 1, 1, 0.5f)),
-              (Runs{{"x", Color(1, 0, 0, 0.5f)}}));
+    EXPECT_EQ(engine::RichText::Parse("<color=#FF0000>x", Color(1, 1, 1, 0.5f)), (Runs{{"x", Color(1, 0, 0, 0.5f)}}));
 }
 
 TEST_F(UiTest, CanvasGroupAlphaReachesTheDrawList) {
@@ -632,8 +634,9 @@ TEST_F(UiTest, LayoutGroupsPlaceActiveChildrenInOrder) {
     h->padding = {10, 10, 5, 5};
     h->spacing = 20;
     std::vector<RectTransform*> items;
-    for (int i = 0; i < 4; ++i) items.push_back(MakeRect(row->gameObject(), "I" + std::to_string(i), {0.5f, 0.5f},
-                                                         {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 30}));
+    for (int i = 0; i < 4; ++i)
+        items.push_back(MakeRect(row->gameObject(), "I" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                 {0, 0}, {50, 30}));
     items[2]->gameObject()->SetActive(false);
     auto* element = items[3]->gameObject()->AddComponent<engine::LayoutElement>();
     element->preferredWidth = 80;

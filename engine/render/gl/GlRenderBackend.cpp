@@ -15,52 +15,52 @@ namespace engine {
 namespace {
 
 // Every GL entry point the backend calls, loaded once through the window's loader.
-#define ENGINE_GL_FUNCTIONS(X)                                                    \
-    X(PFNGLGETSTRINGPROC, GetString)                                              \
-    X(PFNGLGETERRORPROC, GetError)                                                \
-    X(PFNGLFINISHPROC, Finish)                                                    \
-    X(PFNGLCLEARCOLORPROC, ClearColor)                                            \
-    X(PFNGLCLEARPROC, Clear)                                                      \
-    X(PFNGLVIEWPORTPROC, Viewport)                                                \
-    X(PFNGLENABLEPROC, Enable)                                                    \
-    X(PFNGLDISABLEPROC, Disable)                                                  \
-    X(PFNGLBLENDFUNCPROC, BlendFunc)                                              \
-    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                              \
-    X(PFNGLDEPTHMASKPROC, DepthMask)                                              \
-    X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                                      \
-    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                          \
-    X(PFNGLREADPIXELSPROC, ReadPixels)                                            \
-    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                  \
-    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                  \
-    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                            \
-    X(PFNGLGENBUFFERSPROC, GenBuffers)                                            \
-    X(PFNGLBINDBUFFERPROC, BindBuffer)                                            \
-    X(PFNGLBUFFERDATAPROC, BufferData)                                            \
-    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                      \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                  \
-    X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, DisableVertexAttribArray)                \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                          \
-    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                          \
-    X(PFNGLCREATESHADERPROC, CreateShader)                                        \
-    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                        \
-    X(PFNGLCOMPILESHADERPROC, CompileShader)                                      \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                          \
-    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                \
-    X(PFNGLDELETESHADERPROC, DeleteShader)                                        \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                      \
-    X(PFNGLATTACHSHADERPROC, AttachShader)                                        \
-    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                          \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                        \
-    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                              \
-    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                      \
-    X(PFNGLUSEPROGRAMPROC, UseProgram)                                            \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                            \
-    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                                \
-    X(PFNGLUNIFORM4FVPROC, Uniform4fv)                                            \
-    X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                            \
-    X(PFNGLUNIFORM1IPROC, Uniform1i)                                              \
-    X(PFNGLDRAWELEMENTSPROC, DrawElements)                                        \
-    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                      \
+#define ENGINE_GL_FUNCTIONS(X)                                     \
+    X(PFNGLGETSTRINGPROC, GetString)                               \
+    X(PFNGLGETERRORPROC, GetError)                                 \
+    X(PFNGLFINISHPROC, Finish)                                     \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                             \
+    X(PFNGLCLEARPROC, Clear)                                       \
+    X(PFNGLVIEWPORTPROC, Viewport)                                 \
+    X(PFNGLENABLEPROC, Enable)                                     \
+    X(PFNGLDISABLEPROC, Disable)                                   \
+    X(PFNGLBLENDFUNCPROC, BlendFunc)                               \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                               \
+    X(PFNGLDEPTHMASKPROC, DepthMask)                               \
+    X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                       \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                           \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                             \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                   \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                   \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)             \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                             \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                             \
+    X(PFNGLBUFFERDATAPROC, BufferData)                             \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                       \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)   \
+    X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, DisableVertexAttribArray) \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)           \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)           \
+    X(PFNGLCREATESHADERPROC, CreateShader)                         \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                         \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                       \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                           \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                 \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                         \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                       \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                         \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                           \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                         \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)               \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                       \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                             \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)             \
+    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                 \
+    X(PFNGLUNIFORM4FVPROC, Uniform4fv)                             \
+    X(PFNGLUNIFORM3FVPROC, Uniform3fv)                             \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                               \
+    X(PFNGLDRAWELEMENTSPROC, DrawElements)                         \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)       \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)
 
 struct GlApi {
@@ -70,8 +70,8 @@ struct GlApi {
 
     // Empty when every entry point was found, else the first missing name.
     std::string Load(GlRenderBackend::ProcLoader loader) {
-#define ENGINE_GL_LOAD(type, name)                                     \
-    name = reinterpret_cast<type>(loader("gl" #name));                 \
+#define ENGINE_GL_LOAD(type, name)                     \
+    name = reinterpret_cast<type>(loader("gl" #name)); \
     if (!name) return "gl" #name;
         ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
@@ -269,7 +269,8 @@ struct GlRenderBackend::Impl {
         const size_t whole = mesh->triangles.size() / 3 * 3;
         for (size_t i = 0; i < whole; i += 3) {
             const uint32_t a = mesh->triangles[i], c = mesh->triangles[i + 1], d = mesh->triangles[i + 2];
-            if (a < scratch.size() && c < scratch.size() && d < scratch.size()) indices.insert(indices.end(), {a, c, d});
+            if (a < scratch.size() && c < scratch.size() && d < scratch.size())
+                indices.insert(indices.end(), {a, c, d});
         }
         gl.BindVertexArray(b.vao);
         gl.BindBuffer(GL_ARRAY_BUFFER, b.vbo);
@@ -330,7 +331,8 @@ struct GlRenderBackend::Impl {
         const std::vector<float>* fills = nullptr;
         if (d.material) {
             colors = d.properties.GetVectorArray(d.material->instanceColorArray);
-            if (!d.material->instanceFillArray.empty()) fills = d.properties.GetFloatArray(d.material->instanceFillArray);
+            if (!d.material->instanceFillArray.empty())
+                fills = d.properties.GetFloatArray(d.material->instanceFillArray);
         }
         instances.resize(n);
         for (size_t i = 0; i < n; ++i) {
@@ -587,8 +589,7 @@ bool GlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& he
     // GL rows run bottom to top; images run top to bottom.
     rgba.resize(raw.size());
     const size_t row = size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[size_t(y) * row], &raw[size_t(height - 1 - y) * row], row);
+    for (int y = 0; y < height; ++y) std::memcpy(&rgba[size_t(y) * row], &raw[size_t(height - 1 - y) * row], row);
     return true;
 }
 

@@ -159,8 +159,9 @@ struct GlUiRenderer::Impl {
         for (size_t i = 0; i < lines.size(); ++i) {
             float x = r.x + (column == 0 ? 0.f : column == 1 ? (r.width - widths[i]) * 0.5f : r.width - widths[i]);
             for (const Piece* p : lines[i]) {
-                if (!p->space) dl->AddText(font, size, ImVec2(std::round(x), std::round(y)), p->color, p->text.c_str(),
-                                           p->text.c_str() + p->text.size());
+                if (!p->space)
+                    dl->AddText(font, size, ImVec2(std::round(x), std::round(y)), p->color, p->text.c_str(),
+                                p->text.c_str() + p->text.size());
                 x += p->width;
             }
             y += lineHeight;
@@ -178,7 +179,8 @@ GlUiRenderer::GlUiRenderer(const std::string& fontPath) : impl_(std::make_unique
     io.LogFilename = nullptr;
     std::error_code ec;
     if (!fontPath.empty() && std::filesystem::exists(fontPath, ec))
-        m.font = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), kAtlasFontSize, nullptr, io.Fonts->GetGlyphRangesCyrillic());
+        m.font =
+            io.Fonts->AddFontFromFileTTF(fontPath.c_str(), kAtlasFontSize, nullptr, io.Fonts->GetGlyphRangesCyrillic());
     if (!m.font) {
         Debug::LogWarning("UI font '" + fontPath + "' could not be loaded; using the built-in font");
         m.font = io.Fonts->AddFontDefault();

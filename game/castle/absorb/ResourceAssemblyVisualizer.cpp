@@ -172,9 +172,8 @@ engine::Vector3 ResourceAssemblyVisualizer::PiecePosition(size_t index) const {
 
 void ResourceAssemblyVisualizer::DropDeadPieces() {
     // A piece already on its way out (destroyed by someone else) is neither moved nor destroyed again.
-    std::erase_if(resource, [](const engine::Ref<engine::GameObject>& piece) {
-        return !piece || piece->IsDestroyPending();
-    });
+    std::erase_if(resource,
+                  [](const engine::Ref<engine::GameObject>& piece) { return !piece || piece->IsDestroyPending(); });
     if (resource.empty()) hiddenPieces = 0;
 }
 

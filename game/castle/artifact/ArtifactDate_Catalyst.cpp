@@ -11,6 +11,8 @@ std::string ArtifactDate_Catalyst::AbilityDescription() const {
 
 float ArtifactDate_Catalyst::GetBonus_1() const { return extraSpeedBoosting; }
 
-std::shared_ptr<ArtifactBase> ArtifactDate_Catalyst::GetNewBase() const { return std::make_shared<Artifact_Catalyst>(); }
+std::shared_ptr<ArtifactBase> ArtifactDate_Catalyst::GetNewBase() const {
+    return std::make_shared<Artifact_Catalyst>();
+}
 
 }  // namespace game

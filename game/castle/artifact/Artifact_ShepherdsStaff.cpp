@@ -22,7 +22,8 @@ void Artifact_ShepherdsStaff::Initialize(CastleBase* castle, std::shared_ptr<gam
 }
 
 void Artifact_ShepherdsStaff::Disassembly() {
-    if (CastleBase* castle = listeningTo.Get()) castle->OnAbsorptionEnemy.Remove(this, &Artifact_ShepherdsStaff::AbsorptionEnemy);
+    if (CastleBase* castle = listeningTo.Get())
+        castle->OnAbsorptionEnemy.Remove(this, &Artifact_ShepherdsStaff::AbsorptionEnemy);
     listeningTo.Reset();
 }
 
@@ -30,7 +31,8 @@ void Artifact_ShepherdsStaff::AbsorptionEnemy(BasicEntity* entity) {
     if (!dynamic_cast<SheepEnemy*>(entity) || !artifactData) return;
     CastleBase* castle = listeningTo.Get();
     if (!castle) return;
-    castle->AddExtra(static_cast<float>(UpgradeData_Module::TruncateToInt(artifactData->GetBonus_1())), BonusType::Gold);
+    castle->AddExtra(static_cast<float>(UpgradeData_Module::TruncateToInt(artifactData->GetBonus_1())),
+                     BonusType::Gold);
     OnAbilityArtifact.Invoke();
 }
 

@@ -76,13 +76,15 @@ void ResourceCollectionArea::OnTriggerEnter(engine::Collider* other) {
 void ResourceCollectionArea::ShowGoal(ResourceType type) {
     if (engine::Image* icon = _itemIcon.Get())
         if (const ResourceData* data = ResourceManager::GetResourceData(type)) icon->sprite = data->icon;
-    if (engine::Text* label = _text_value.Get()) label->text = NumberFormatter::FormatNumber(ResourcesNeeded.GetCost(type));
+    if (engine::Text* label = _text_value.Get())
+        label->text = NumberFormatter::FormatNumber(ResourcesNeeded.GetCost(type));
 }
 
 void ResourceCollectionArea::Animation() {
     PlayerCastle* player = PlayerCastle::Instance;
     if (!resourceAssemblyVisualizer) {
-        ResourceAssemblyVisualizer* found = player ? player->GetComponentInChildren<ResourceAssemblyVisualizer>() : nullptr;
+        ResourceAssemblyVisualizer* found =
+            player ? player->GetComponentInChildren<ResourceAssemblyVisualizer>() : nullptr;
         resourceAssemblyVisualizer = found ? found : ResourceAssemblyVisualizer::Instance;
     }
     if (isAnimation || ResourcesNeeded.gold <= 0) return;
@@ -116,7 +118,9 @@ void ResourceCollectionArea::AddExtraResource(ResourceType type, int value) {
         CreateCircleTween(delay, kind);
         delay += 0.1f;
     }
-    engine::Tween::DelayedCall(delay + duration, [this] { Finish(); }, true).SetLink(this);
+    engine::Tween::DelayedCall(
+        delay + duration, [this] { Finish(); }, true)
+        .SetLink(this);
 }
 
 void ResourceCollectionArea::Finish() {

@@ -112,8 +112,8 @@ public:
     // Joins the castle: follows its speed upgrades and its death, fills the stamina; returns the
     // chassis entity. The two bonus arguments are not kept.
     virtual game::BasicEntity* Initialize(CastleBase* castleController,
-                                          std::shared_ptr<game::UpgradeData_Basic> upgradeData,
-                                          float dopSpeedValue, float dopHealthValue);
+                                          std::shared_ptr<game::UpgradeData_Basic> upgradeData, float dopSpeedValue,
+                                          float dopHealthValue);
     // The castle's running total of speed extras.
     virtual void InitExtra(float extraSpeedValue);
     // Lets go of the castle before the chassis is taken off.

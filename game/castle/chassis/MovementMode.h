@@ -4,9 +4,6 @@
 namespace game {
 
 // How the wheeled drive pushes its sphere.
-enum class MovementMode : int32_t {
-    Velocity = 0,
-    AngularVelocity = 1
-};
+enum class MovementMode : int32_t { Velocity = 0, AngularVelocity = 1 };
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -135,8 +135,8 @@ void WheelsChassis::Visuals() {
 
     if (engine::Transform* mesh = BodyMesh.Get()) {
         const float spin = sphere ? engine::Magnitude(sphere->angularVelocity()) : 0.0f;
-        const engine::Quaternion target = engine::Euler(BodyTiltX * Clamp01(spin * dt), mesh->localEulerAngles().y,
-                                                        BodyTilt * horizontalInput);
+        const engine::Quaternion target =
+            engine::Euler(BodyTiltX * Clamp01(spin * dt), mesh->localEulerAngles().y, BodyTilt * horizontalInput);
         mesh->SetLocalRotation(engine::Slerp(mesh->localRotation(), target, dt * 0.4f / step));
         if (kartLike) {
             if (engine::Transform* holder = mesh->parent())
@@ -162,8 +162,8 @@ void WheelsChassis::ComputeSpeed() {
     const engine::Vector3 position = transform()->position();
     if (dt != 0.0f) {
         const engine::Vector3 measured = (position - _positionLastFrame) / dt;
-        SpeedHandle = engine::Vector3(RoundTwoDecimals(measured.x), RoundTwoDecimals(measured.y),
-                                      RoundTwoDecimals(measured.z));
+        SpeedHandle =
+            engine::Vector3(RoundTwoDecimals(measured.x), RoundTwoDecimals(measured.y), RoundTwoDecimals(measured.z));
     }
     _positionLastFrame = position;
 }
@@ -236,8 +236,9 @@ void WheelsChassis::PinDriveSphere() {
     const engine::Vector3 relativePosition = engine::Rotate(inverse, sphere->position() - body->position());
     const engine::Quaternion relativeRotation = inverse * sphere->rotation();
     const engine::Quaternion castleRotation = castleTransform->rotation();
-    sphereTransform->SetPositionAndRotation(castleTransform->position() + engine::Rotate(castleRotation, relativePosition),
-                                            castleRotation * relativeRotation);
+    sphereTransform->SetPositionAndRotation(
+        castleTransform->position() + engine::Rotate(castleRotation, relativePosition),
+        castleRotation * relativeRotation);
 }
 
 void WheelsChassis::FollowDriveSphere() {

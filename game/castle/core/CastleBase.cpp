@@ -122,7 +122,8 @@ void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configu
     const bool listsModules = !configuration->moduleData.empty();
     // Parts the new configuration does not list stay fitted, so it must list them to stay in step.
     if (configurateCastle && configurateCastle != configuration) {
-        if (configuration->moduleData.empty() && !modulesBase.empty()) configuration->moduleData = configurateCastle->moduleData;
+        if (configuration->moduleData.empty() && !modulesBase.empty())
+            configuration->moduleData = configurateCastle->moduleData;
         if (configuration->artifactsData.empty() && !artifacts.empty())
             configuration->artifactsData = configurateCastle->artifactsData;
     }
@@ -137,14 +138,16 @@ void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configu
         }
 
     RemoveChassis();
-    ApplicateChassis(configuration->chassisData ? TemplateForLevel(configuration->chassisData->Chassis_Level, castleLevel)
-                                                : engine::Prefab(),
+    ApplicateChassis(configuration->chassisData
+                         ? TemplateForLevel(configuration->chassisData->Chassis_Level, castleLevel)
+                         : engine::Prefab(),
                      position, rotation);
 
     RemoveBody(castleBody.Get());
     castleBody.Reset();
-    const engine::Prefab bodyTemplate =
-        configuration->bodyData ? TemplateForLevel(configuration->bodyData->Bodys_Level, castleLevel) : engine::Prefab();
+    const engine::Prefab bodyTemplate = configuration->bodyData
+                                            ? TemplateForLevel(configuration->bodyData->Bodys_Level, castleLevel)
+                                            : engine::Prefab();
     if (bodyTemplate) {
         engine::Transform* point = currentChassis ? currentChassis->PointCastleBody() : nullptr;
         engine::GameObject* bodyObject = engine::Instantiate(bodyTemplate, point ? point : transform());
@@ -154,7 +157,8 @@ void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configu
     // Parts that stay would otherwise hang on the old body's mounts and go with it; the seated
     // captain was only detached by RemoveBody and takes the new captain mount.
     HangPartsOnBody();
-    if (CaptainBase* captain = currentCaptain.Get()) captain->Initialize(this, castleBody ? castleBody->GetLocation(Location::Captain) : nullptr);
+    if (CaptainBase* captain = currentCaptain.Get())
+        captain->Initialize(this, castleBody ? castleBody->GetLocation(Location::Captain) : nullptr);
 
     RemoveCrew();
     if (const std::shared_ptr<ModuleData> crewData = configuration->crewData)
@@ -175,7 +179,9 @@ void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configu
         while (!modulesBase.empty()) {
             const size_t before = modulesBase.size();
             ModuleBase* first = modulesBase.front().Get();
-            if (first) RemoveModul(first, configurateCastle->moduleData.empty() ? nullptr : configurateCastle->moduleData.front());
+            if (first)
+                RemoveModul(first,
+                            configurateCastle->moduleData.empty() ? nullptr : configurateCastle->moduleData.front());
             // A module destroyed from outside (or an override that refuses) must not stall the loop.
             if (modulesBase.size() == before) {
                 modulesBase.erase(modulesBase.begin());
@@ -212,7 +218,8 @@ void CastleBase::RemoveBody(CastleBodyBase* body) {
     engine::Destroy(body->gameObject());
 }
 
-void CastleBase::ApplicateChassis(const engine::Prefab& chassis, engine::Vector3 position, engine::Quaternion rotation) {
+void CastleBase::ApplicateChassis(const engine::Prefab& chassis, engine::Vector3 position,
+                                  engine::Quaternion rotation) {
     if (!chassis && !currentChassis) return;
 
     if (!upgradeData_Basic)
@@ -393,16 +400,15 @@ void CastleBase::RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> mod
             listed.erase(found);
     }
     modulesBase.erase(it);
-    if (index < upgradeModuleDate.size()) upgradeModuleDate.erase(upgradeModuleDate.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < upgradeModuleDate.size())
+        upgradeModuleDate.erase(upgradeModuleDate.begin() + static_cast<std::ptrdiff_t>(index));
     module->Disassembly();
     engine::Destroy(module->gameObject());
 }
 
 void CastleBase::AddExtra(float value, BonusType type) {
     switch (type) {
-        case BonusType::Gold:
-            AddResource(CurrencyCost(UpgradeData_Module::TruncateToInt(value), 0, 0));
-            break;
+        case BonusType::Gold: AddResource(CurrencyCost(UpgradeData_Module::TruncateToInt(value), 0, 0)); break;
         case BonusType::Speed:
             boostSpeed += value;
             if (ChassisBase* chassis = currentChassis.Get()) chassis->InitExtra(boostSpeed);
@@ -411,8 +417,7 @@ void CastleBase::AddExtra(float value, BonusType type) {
             healthSystem.Heal(value);
             if (game::BasicEntity* entity = basicEntity.Get()) entity->Heal(value);
             break;
-        default:
-            break;
+        default: break;
     }
     OnAddExtra.Invoke(value, type);
 }

@@ -121,7 +121,8 @@ void PlayerCastle::InitializeSystems() {
     ModuleUpdate.Invoke();
 }
 
-void PlayerCastle::ApplicateChassis(const engine::Prefab& chassis, engine::Vector3 position, engine::Quaternion rotation) {
+void PlayerCastle::ApplicateChassis(const engine::Prefab& chassis, engine::Vector3 position,
+                                    engine::Quaternion rotation) {
     if (UpgradeManagerSO* store = UpgradeManagerSO::Instance())
         if (std::shared_ptr<UpgradeData_Basic> stored = store->GetBasicUpgradeData()) upgradeData_Basic = stored;
     CastleBase::ApplicateChassis(chassis, position, rotation);
@@ -202,7 +203,8 @@ void PlayerCastle::ApplicateCrew(const engine::Prefab& crew, std::shared_ptr<Mod
     if (!fitted) return;
     // Bound to the fitted crew: the template never ticks, so following it would show nothing.
     if (AbilityButton* button = crew_b()) button->InitAuto(crewData ? crewData->icon : std::string(), fitted);
-    if (DebagUpdateModules* panel = Registered() ? DebagUpdateModules::Instance : nullptr) panel->ApplicateCrew(fitted, crewData, stored);
+    if (DebagUpdateModules* panel = Registered() ? DebagUpdateModules::Instance : nullptr)
+        panel->ApplicateCrew(fitted, crewData, stored);
 }
 
 void PlayerCastle::RemoveCrew() {
@@ -211,13 +213,15 @@ void PlayerCastle::RemoveCrew() {
     CastleBase::RemoveCrew();
 }
 
-void PlayerCastle::ApplicateArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> artifactData) {
+void PlayerCastle::ApplicateArtifact(std::shared_ptr<ArtifactBase> artifact,
+                                     std::shared_ptr<ArtifactData> artifactData) {
     if (artifact) {
         artifact->Initialize(this, artifactData);
         OnArtifactAdded.Invoke();
     }
     if (UI_Manager* hud = Hud()) hud->AddArtifact(artifact, artifactData);
-    if (DebagAddArtifacts* panel = Registered() ? DebagAddArtifacts::Instance : nullptr) panel->AddArtifact(artifact, artifactData);
+    if (DebagAddArtifacts* panel = Registered() ? DebagAddArtifacts::Instance : nullptr)
+        panel->AddArtifact(artifact, artifactData);
 }
 
 void PlayerCastle::RemoveArtifact(std::shared_ptr<ArtifactBase> artifact) {
@@ -227,7 +231,8 @@ void PlayerCastle::RemoveArtifact(std::shared_ptr<ArtifactBase> artifact) {
     if (configurateCastle && std::find(configurateCastle->artifactsData.begin(), configurateCastle->artifactsData.end(),
                                        data) != configurateCastle->artifactsData.end()) {
         if (UI_Manager* hud = Hud()) hud->RemoveArtifact(data);
-        if (DebagAddArtifacts* panel = Registered() ? DebagAddArtifacts::Instance : nullptr) panel->RemoveArtifact(artifact);
+        if (DebagAddArtifacts* panel = Registered() ? DebagAddArtifacts::Instance : nullptr)
+            panel->RemoveArtifact(artifact);
     }
     CastleBase::RemoveArtifact(artifact);
 }
@@ -255,16 +260,20 @@ void PlayerCastle::ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData
         hud->AddModul(module, moduleData);
     else if (AbilityButton* button = moduleData ? ModuleButton(moduleData->location) : nullptr)
         button->InitAuto(moduleData->icon, module);
-    if (DebagUpdateModules* panel = Registered() ? DebagUpdateModules::Instance : nullptr) panel->ApplicateModul(module, moduleData, stored);
-    if (DebagAddModules* panel = Registered() ? DebagAddModules::Instance : nullptr) panel->AddModul(module, moduleData, stored);
+    if (DebagUpdateModules* panel = Registered() ? DebagUpdateModules::Instance : nullptr)
+        panel->ApplicateModul(module, moduleData, stored);
+    if (DebagAddModules* panel = Registered() ? DebagAddModules::Instance : nullptr)
+        panel->AddModul(module, moduleData, stored);
 }
 
 void PlayerCastle::RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData) {
     if (!module) return;
     const std::shared_ptr<ModuleData> data = moduleData ? moduleData : module->Date();
     if (AbilityButton* button = data ? ModuleButton(data->location) : nullptr) button->Remove();
-    if (DebagUpdateModules* panel = Registered() ? DebagUpdateModules::Instance : nullptr) panel->RemoveModul(module, moduleData);
-    if (DebagAddModules* panel = Registered() ? DebagAddModules::Instance : nullptr) panel->RemoveModul(module, moduleData);
+    if (DebagUpdateModules* panel = Registered() ? DebagUpdateModules::Instance : nullptr)
+        panel->RemoveModul(module, moduleData);
+    if (DebagAddModules* panel = Registered() ? DebagAddModules::Instance : nullptr)
+        panel->RemoveModul(module, moduleData);
     if (UI_Manager* hud = Hud()) hud->RemoveModul(module);
     CastleBase::RemoveModul(module, moduleData);
 }
@@ -393,8 +402,7 @@ void PlayerCastle::SetNewModule(std::shared_ptr<ScriptableData> data) {
             AddModul(moduleData, store ? store->GetCurrentModuleUpgradeData(moduleData) : nullptr);
             break;
         }
-        default:
-            return;
+        default: return;
     }
     ModuleUpdate.Invoke();
     PlayUpdateEffects();
@@ -412,8 +420,9 @@ void PlayerCastle::RemoveModule(std::shared_ptr<ScriptableData> data) {
     for (size_t i = 0; i < modulesBase.size(); ++i) {
         ModuleBase* module = modulesBase[i].Get();
         if (!module) continue;
-        std::shared_ptr<ModuleData> own =
-            configurateCastle && i < configurateCastle->moduleData.size() ? configurateCastle->moduleData[i] : module->Date();
+        std::shared_ptr<ModuleData> own = configurateCastle && i < configurateCastle->moduleData.size()
+                                              ? configurateCastle->moduleData[i]
+                                              : module->Date();
         if (!own || own->location != data->location) continue;
         RemoveModul(module, moduleData ? moduleData : own);
         return;
@@ -423,16 +432,10 @@ void PlayerCastle::RemoveModule(std::shared_ptr<ScriptableData> data) {
 AbilityButton* PlayerCastle::chassis_b() const { return Hud() ? Hud()->FilledChassis() : nullptr; }
 AbilityButton* PlayerCastle::captain_b() const { return Hud() ? Hud()->FilledCaptain() : nullptr; }
 AbilityButton* PlayerCastle::crew_b() const { return Hud() ? Hud()->FilledCrew() : nullptr; }
-AbilityButton* PlayerCastle::module_front_b() const {
-    return Hud() ? Hud()->Filled_Modul_FRONT() : nullptr;
-}
+AbilityButton* PlayerCastle::module_front_b() const { return Hud() ? Hud()->Filled_Modul_FRONT() : nullptr; }
 AbilityButton* PlayerCastle::module_top_b() const { return Hud() ? Hud()->Filled_Modul_TOP() : nullptr; }
-AbilityButton* PlayerCastle::module_back_b() const {
-    return Hud() ? Hud()->Filled_Modul_BACK() : nullptr;
-}
-AbilityButton* PlayerCastle::module_side_b() const {
-    return Hud() ? Hud()->Filled_Modul_SIDE() : nullptr;
-}
+AbilityButton* PlayerCastle::module_back_b() const { return Hud() ? Hud()->Filled_Modul_BACK() : nullptr; }
+AbilityButton* PlayerCastle::module_side_b() const { return Hud() ? Hud()->Filled_Modul_SIDE() : nullptr; }
 
 AbilityButton* PlayerCastle::ModuleButton(Location location) const {
     switch (location) {

@@ -68,7 +68,8 @@ public:
     void InitializeComponents() override;
     void SetupEventListeners() override;
     void InitializeSystems() override;
-    void ApplicateChassis(const engine::Prefab& chassis, engine::Vector3 position, engine::Quaternion rotation) override;
+    void ApplicateChassis(const engine::Prefab& chassis, engine::Vector3 position,
+                          engine::Quaternion rotation) override;
     void RemoveChassis() override;
     void ApplicateCaptain(std::shared_ptr<CaptainDataBase> captainData) override;
     void RemoveCaptain() override;

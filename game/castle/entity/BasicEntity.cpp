@@ -37,9 +37,7 @@ void BasicEntity::SetIsPause(bool value) {
     OnPause.Invoke(value);
 }
 
-engine::Vector3 BasicEntity::Velocity() const {
-    return rigidbody ? rigidbody->velocity() : engine::Vector3(0.f);
-}
+engine::Vector3 BasicEntity::Velocity() const { return rigidbody ? rigidbody->velocity() : engine::Vector3(0.f); }
 
 void BasicEntity::Init(std::shared_ptr<UpgradeData_Basic> _upgradeData_Basic, int _level) {
     // A second Init must not leave this entity listening to the record it had before.

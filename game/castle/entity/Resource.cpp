@@ -33,7 +33,8 @@ void Resource::OnDeathCompleted() {
     // Linked to this use of the pickup: if it is switched off sooner (and maybe handed out again),
     // the pending switch-off dies with that use instead of hitting the next one.
     engine::GameObject* go = gameObject();
-    engine::Tween::DelayedCall(0.8f, [go] { go->SetActive(false); }, true)
+    engine::Tween::DelayedCall(
+        0.8f, [go] { go->SetActive(false); }, true)
         .SetLink(go, engine::LinkBehaviour::KillOnDisable);
 }
 

@@ -43,7 +43,9 @@ void TestTarget::OnDeathCompleted() {
     KillAllTweens();
     if (isEat || !use_Remains) {
         engine::GameObject* go = gameObject();
-        engine::Tween::DelayedCall(delayedDestroy, [go] { engine::Destroy(go); }, true).SetLink(go);
+        engine::Tween::DelayedCall(
+            delayedDestroy, [go] { engine::Destroy(go); }, true)
+            .SetLink(go);
     }
 }
 

@@ -99,8 +99,7 @@ void BackMineModule::ThrowMine(int index, int count, float damage, float flightT
     const engine::Vector2 offset = GridOffset(index, count, shiftPositionMineSet);
     const engine::Vector3 point = grid->TransformPoint(engine::Vector3(offset.x, 0.0f, offset.y));
     // A point with no ground below it lays no mine; the next mine still takes the next point.
-    if (!engine::Physics::Raycast(point, engine::Vector3(0.0f, -1.0f, 0.0f), hit, kGroundRay, floorLayer.value))
-        return;
+    if (!engine::Physics::Raycast(point, engine::Vector3(0.0f, -1.0f, 0.0f), hit, kGroundRay, floorLayer.value)) return;
     ObjectPoolManager* pools = ObjectPoolManager::Instance;
     Mine* mine = pools ? pools->Get<Mine>(PoolableType::Mine) : nullptr;
     if (!mine) return;

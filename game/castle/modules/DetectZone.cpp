@@ -33,11 +33,11 @@ void DetectZone::ManualRefresh() {
     const size_t capacity = static_cast<size_t>(std::max(bufferSize, 0));
     if (overlapBuffer.size() != capacity) overlapBuffer.assign(capacity, nullptr);
 
-    const int found = capacity == 0 ? 0
-                                    : engine::Physics::OverlapSphereNonAlloc(
-                                          transform()->position(), radius, overlapBuffer.data(),
-                                          static_cast<int>(capacity), layerEnemy.value,
-                                          engine::QueryTriggerInteraction::Collide);
+    const int found =
+        capacity == 0 ? 0
+                      : engine::Physics::OverlapSphereNonAlloc(transform()->position(), radius, overlapBuffer.data(),
+                                                               static_cast<int>(capacity), layerEnemy.value,
+                                                               engine::QueryTriggerInteraction::Collide);
     enemies.clear();
     enemiesSet.clear();
     for (int i = 0; i < found; ++i) {

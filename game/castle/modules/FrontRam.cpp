@@ -145,7 +145,8 @@ void FrontRam::Retract() {
 void FrontRam::Recock(float duration, bool thenRetract) {
     engine::Transform* ram = _ram.Get();
     if (!ram) return;
-    engine::TweenHandle move = engine::Tween::LocalMoveZ(ram, 0.0f, duration).SetDelay(delayCocking).SetEase(easeCocking);
+    engine::TweenHandle move =
+        engine::Tween::LocalMoveZ(ram, 0.0f, duration).SetDelay(delayCocking).SetEase(easeCocking);
     if (thenRetract) move.OnComplete([this] { Retract(); });
     cockingTween2 = steps.Keep(this, move);
 }

@@ -41,7 +41,8 @@ void PendingSteps::KillAll() {
 }
 
 int PendingSteps::Count() const {
-    return static_cast<int>(std::count_if(steps.begin(), steps.end(), [](const engine::TweenHandle& t) { return t.IsActive(); }));
+    return static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), [](const engine::TweenHandle& t) { return t.IsActive(); }));
 }
 
 }  // namespace game

@@ -47,8 +47,8 @@ void SideCannonsModule::Action_Auto() {
 }
 
 void SideCannonsModule::AutoShot() {
-    Broadside::Shot shot{PoolableType::CannonBool_Auto, damage_Auto, flightTimeAuto, arcHeightAuto, enemyLayer,
-                         floorLayer};
+    Broadside::Shot shot{
+        PoolableType::CannonBool_Auto, damage_Auto, flightTimeAuto, arcHeightAuto, enemyLayer, floorLayer};
     auto muzzle = [this](size_t i) { return i < _arrows.size() ? _arrows[i].Get() : nullptr; };
 
     std::vector<engine::Ref<BasicEntity>> found;
@@ -65,7 +65,8 @@ void SideCannonsModule::AutoShot() {
     const engine::Ref<engine::Transform>* origins[] = {&pointA, &pointB};
     for (size_t i = 0; i < 2; ++i) {
         const engine::Ref<engine::Transform>& origin = *origins[i];
-        if (origin && Broadside::RayDown(origin->position(), floorLayer, hit)) Broadside::Launch(shot, muzzle(i), hit.point);
+        if (origin && Broadside::RayDown(origin->position(), floorLayer, hit))
+            Broadside::Launch(shot, muzzle(i), hit.point);
     }
 }
 
@@ -81,8 +82,8 @@ void SideCannonsModule::Action_Ability() {
 void SideCannonsModule::BroadsideShot() {
     if (VisualAbilities* visuals = _visualAbilities.Get()) visuals->Ability();
     Play(_soundShotAbil);
-    const Broadside::Shot shot{PoolableType::CannonBool_Abil, damage_Ability, flightTimeAbil, arcHeightAbil,
-                               enemyLayer, floorLayer};
+    const Broadside::Shot shot{
+        PoolableType::CannonBool_Abil, damage_Ability, flightTimeAbil, arcHeightAbil, enemyLayer, floorLayer};
     Broadside::FireSide(this, calls, left_Cannons, left_PointsShot, shot, &hit);
     Broadside::FireSide(this, calls, right_Cannons, right_PointsShot, shot, &hit);
 }

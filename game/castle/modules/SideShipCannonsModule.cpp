@@ -81,8 +81,8 @@ void SideShipCannonsModule::SalvoCheck() {
 void SideShipCannonsModule::BroadsideShot() {
     if (VisualAbilities* visuals = _visualAbilities.Get()) visuals->Ability();
     if (SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundShotAbil);
-    const Broadside::Shot shot{PoolableType::CannonBool_Abil, damage_Ability, flightTimeAbil, arcHeightAbil,
-                               enemyLayer, floorLayer};
+    const Broadside::Shot shot{
+        PoolableType::CannonBool_Abil, damage_Ability, flightTimeAbil, arcHeightAbil, enemyLayer, floorLayer};
     Broadside::FireSide(this, calls, left_Cannons, left_PointsShot, shot, &hit);
     Broadside::FireSide(this, calls, right_Cannons, right_PointsShot, shot, &hit);
 }

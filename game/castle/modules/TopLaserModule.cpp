@@ -170,9 +170,7 @@ void TopLaserModule::ShowDecal(bool show) {
     if (engine::DecalProjector* decal = _DecalProjector.Get()) decal->SetEnabled(show);
 }
 
-int TopLaserModule::BusyBeams() const {
-    return static_cast<int>(std::count(freeLaser.begin(), freeLaser.end(), true));
-}
+int TopLaserModule::BusyBeams() const { return static_cast<int>(std::count(freeLaser.begin(), freeLaser.end(), true)); }
 
 void TopLaserModule::Action_Ability() { ModuleBase::Action_Ability(); }
 

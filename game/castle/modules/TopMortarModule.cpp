@@ -114,7 +114,8 @@ void TopMortarModule::AbilityShell(const engine::Vector3& centre) {
     const float radius = kRainSpread * (circle ? std::max(*circle, 0.0f) : 0.0f);
     const float angle = engine::Random::Range(0.0f, 360.0f) * engine::Mathf::Deg2Rad;
     const float distance = std::sqrt(engine::Random::value()) * radius;
-    const engine::Vector3 point = centre + engine::Vector3(distance * std::cos(angle), 0.0f, distance * std::sin(angle));
+    const engine::Vector3 point =
+        centre + engine::Vector3(distance * std::cos(angle), 0.0f, distance * std::sin(angle));
     if (Broadside::RayDown(point, floorLayer, hit)) Fire(hit.point);
 }
 

@@ -12,7 +12,8 @@ void VFX_Impact::Set(const engine::Vector3& position) {
     // A showing cut short and handed out again must not be switched off by the earlier timer.
     hideCall.Kill();
     engine::GameObject* go = gameObject();
-    hideCall = engine::Tween::DelayedCall(liveTime, [go] { go->SetActive(false); }, true)
+    hideCall = engine::Tween::DelayedCall(
+                   liveTime, [go] { go->SetActive(false); }, true)
                    .SetLink(go, engine::LinkBehaviour::KillOnDisable);
 }
 

@@ -57,7 +57,8 @@ void Archers::StartInfiniteTween() {
 void Archers::PreciseShot(engine::Transform* startShot, BasicEntity* enemy, float delay) {
     const engine::Ref<engine::Transform> start(startShot);
     const engine::Ref<BasicEntity> target(enemy);
-    const float distance = startShot && enemy ? engine::Distance(startShot->position(), enemy->transform()->position()) : 0.0f;
+    const float distance =
+        startShot && enemy ? engine::Distance(startShot->position(), enemy->transform()->position()) : 0.0f;
     auto aim = std::make_shared<engine::Vector3>(enemy ? enemy->transform()->position() : engine::Vector3(0.0f));
     auto arrow = std::make_shared<engine::Ref<Arrow>>();
     auto previous = std::make_shared<engine::Vector3>(0.0f);
@@ -104,7 +105,8 @@ void Archers::PreciseShot(engine::Transform* startShot, BasicEntity* enemy, floa
                 engine::GameObject* go = shot->gameObject();
                 // Tied to the arrow alone: it must land back in its pool even if the archers go, and a
                 // later user of the same pooled arrow is never cut short.
-                engine::Tween::DelayedCall(stay, [go] { go->SetActive(false); }, true)
+                engine::Tween::DelayedCall(
+                    stay, [go] { go->SetActive(false); }, true)
                     .SetLink(go, engine::LinkBehaviour::KillOnDisable);
             })
             .OnKill([arrow, landed] {
@@ -112,8 +114,10 @@ void Archers::PreciseShot(engine::Transform* startShot, BasicEntity* enemy, floa
                 if (*landed) return;
                 if (Arrow* shot = arrow->Get()) shot->gameObject()->SetActive(false);
             });
-    if (curve.length() > 0) flight.SetEase([curve](float t) { return curve.Evaluate(t); });
-    else flight.SetEase(engine::Ease::Linear);
+    if (curve.length() > 0)
+        flight.SetEase([curve](float t) { return curve.Evaluate(t); });
+    else
+        flight.SetEase(engine::Ease::Linear);
     steps.Keep(this, flight);
 }
 

@@ -51,29 +51,28 @@ void Arrow::AccurateShot(BasicEntity* enemy, float damageValue, float arcHeight,
     const float duration = arrowSpeed > 0.0f ? distance / arrowSpeed : 0.0f;
     auto progress = std::make_shared<float>(0.0f);
     auto previous = std::make_shared<engine::Vector3>(start);
-    arrowTween = engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f,
-                                   duration)
-                     .SetEase(Easing())
-                     .OnUpdate([this, target, start, lastTarget, progress, previous, distance, arcHeight] {
-                         if (BasicEntity* e = target.Get()) *lastTarget = e->transform()->position();
-                         const float e = *progress;
-                         const float t = engine::Mathf::Clamp01(e);
-                         const engine::Vector3 lift(0.0f, std::sin(std::numbers::pi_v<float> * e) * distance * arcHeight,
-                                                    0.0f);
-                         const engine::Vector3 now = start + (*lastTarget - start) * t + lift;
-                         transform()->SetPosition(now);
-                         if (engine::Magnitude(engine::Normalize(now - *previous)) > 0.01f) UpdateRotation(*previous);
-                         *previous = now;
-                     })
-                     .OnComplete([this, target] {
-                         BasicEntity* e = target.Get();
-                         if (Usable(e)) {
-                             e->Damage(damage, typeDamage);
-                             PlayImpactEffect();
-                             return;
-                         }
-                         DeactivateAfter(kLostTargetStay);
-                     });
+    arrowTween =
+        engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, duration)
+            .SetEase(Easing())
+            .OnUpdate([this, target, start, lastTarget, progress, previous, distance, arcHeight] {
+                if (BasicEntity* e = target.Get()) *lastTarget = e->transform()->position();
+                const float e = *progress;
+                const float t = engine::Mathf::Clamp01(e);
+                const engine::Vector3 lift(0.0f, std::sin(std::numbers::pi_v<float> * e) * distance * arcHeight, 0.0f);
+                const engine::Vector3 now = start + (*lastTarget - start) * t + lift;
+                transform()->SetPosition(now);
+                if (engine::Magnitude(engine::Normalize(now - *previous)) > 0.01f) UpdateRotation(*previous);
+                *previous = now;
+            })
+            .OnComplete([this, target] {
+                BasicEntity* e = target.Get();
+                if (Usable(e)) {
+                    e->Damage(damage, typeDamage);
+                    PlayImpactEffect();
+                    return;
+                }
+                DeactivateAfter(kLostTargetStay);
+            });
     steps.Keep(gameObject(), arrowTween);
 }
 

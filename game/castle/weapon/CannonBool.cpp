@@ -87,10 +87,9 @@ void CannonBool::ShotNotTarget(engine::Transform* start, const engine::Vector3& 
 void CannonBool::CheckCollision() {
     engine::Transform* ball = cannonBool.Get();
     if (!ball) return;
-    const int found = engine::Physics::OverlapSphereNonAlloc(ball->position(), collisionRadiusBool,
-                                                             hitColliders_Check.data(),
-                                                             static_cast<int>(hitColliders_Check.size()),
-                                                             enemyLayer.value);
+    const int found =
+        engine::Physics::OverlapSphereNonAlloc(ball->position(), collisionRadiusBool, hitColliders_Check.data(),
+                                               static_cast<int>(hitColliders_Check.size()), enemyLayer.value);
     if (found <= 0 || !hitColliders_Check[0]) return;
     engine::Collider* touched = hitColliders_Check[0];
     hitColliders_Check[0] = nullptr;
@@ -137,7 +136,8 @@ void CannonBool::CheckExplosionDamage() {
 void CannonBool::HideLater() {
     hideCall.Kill();
     engine::GameObject* owner = gameObject();
-    hideCall = engine::Tween::DelayedCall(kShowAfterHit, [owner] { owner->SetActive(false); }, true)
+    hideCall = engine::Tween::DelayedCall(
+                   kShowAfterHit, [owner] { owner->SetActive(false); }, true)
                    .SetLink(owner, engine::LinkBehaviour::KillOnDisable);
 }
 

@@ -75,13 +75,12 @@ void Mine::ShotMine(engine::Transform* start, const engine::Vector3& target, flo
     }
     visual->gameObject()->SetActive(true);
     if (start) visual->SetPosition(start->position());
-    steps.Keep(gameObject(), engine::Tween::Jump(visual, target, arcHeight, 1, flightTime)
-                                 .SetEase(ease)
-                                 .OnComplete([this] {
-                                     SetTrigger(true);
-                                     SetMarker(curentLvMine, true);
-                                     armed = true;
-                                 }));
+    steps.Keep(gameObject(),
+               engine::Tween::Jump(visual, target, arcHeight, 1, flightTime).SetEase(ease).OnComplete([this] {
+                   SetTrigger(true);
+                   SetMarker(curentLvMine, true);
+                   armed = true;
+               }));
 }
 
 void Mine::OnTriggerEnter(engine::Collider*) {

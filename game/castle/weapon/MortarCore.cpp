@@ -31,8 +31,8 @@ void Switch(const engine::Ref<engine::MeshRenderer>* renderer, bool on) {
 }
 }  // namespace
 
-void MortarCore::Shot(engine::LayerMask mask, engine::Transform* start, const engine::Vector3& target,
-                      float shotDamage, float flightTime, float arcHeight, int lv) {
+void MortarCore::Shot(engine::LayerMask mask, engine::Transform* start, const engine::Vector3& target, float shotDamage,
+                      float flightTime, float arcHeight, int lv) {
     // A shell handed out again must not carry the last flight's timers into this one.
     KillTweens();
     checkTimer = 0.0f;
@@ -89,9 +89,9 @@ void MortarCore::Shot(engine::LayerMask mask, engine::Transform* start, const en
 void MortarCore::CheckCollision(float radius) {
     engine::Transform* shell = vizualMin.Get();
     if (!shell || !flight.IsActive()) return;
-    const int found = engine::Physics::OverlapSphereNonAlloc(shell->position(), radius, hitColliders_Check.data(),
-                                                             static_cast<int>(hitColliders_Check.size()),
-                                                             explosionLayer.value);
+    const int found =
+        engine::Physics::OverlapSphereNonAlloc(shell->position(), radius, hitColliders_Check.data(),
+                                               static_cast<int>(hitColliders_Check.size()), explosionLayer.value);
     hitColliders_Check[0] = nullptr;
     if (found <= 0) return;
     transform()->SetPosition(shell->position());
@@ -106,7 +106,8 @@ void MortarCore::Explosion() {
     Switch(LevelEntry(meshRenderer_pointer, curentLvMine), false);
     hideCall.Kill();
     engine::GameObject* owner = gameObject();
-    hideCall = engine::Tween::DelayedCall(kShowAfterExplosion, [owner] { owner->SetActive(false); }, true)
+    hideCall = engine::Tween::DelayedCall(
+                   kShowAfterExplosion, [owner] { owner->SetActive(false); }, true)
                    .SetLink(owner, engine::LinkBehaviour::KillOnDisable);
 
     const float* blastRadius = LevelEntry(radiusCollider_Lv, curentLvMine);

@@ -78,8 +78,8 @@ void Zemt_Laser::SetTarget(engine::Transform* newTarget) {
                                      Zemt_Laser* beam = self.Get();
                                      if (!beam || !beam->target) return;
                                      const engine::Vector3 own = beam->Own();
-                                     beam->SetLinePoint(1, own + (beam->target->position() - own) *
-                                                                     engine::Mathf::Clamp01(progress));
+                                     beam->SetLinePoint(
+                                         1, own + (beam->target->position() - own) * engine::Mathf::Clamp01(progress));
                                  },
                                  1.0f, 0.1f)
                    .SetEase(engine::Ease::Linear)

@@ -76,7 +76,8 @@ void DynamicFOV::Update() {
     const float vz = std::abs(smoothedVelocity.z);
     currentTotalSpeed = std::sqrt(smoothedVelocity.x * smoothedVelocity.x + smoothedVelocity.z * smoothedVelocity.z);
     if (currentTotalSpeed > minSpeedThreshold) {
-        const float full = maxSpeedForBoost > 0.0f ? engine::Mathf::Clamp01(currentTotalSpeed / maxSpeedForBoost) : 1.0f;
+        const float full =
+            maxSpeedForBoost > 0.0f ? engine::Mathf::Clamp01(currentTotalSpeed / maxSpeedForBoost) : 1.0f;
         const float sum = vx + vz + 0.001f;
         targetHorizontalBoost = vx / sum * horizontalFOVBoost * full;
         targetForwardBackwardBoost = vz / sum * forwardBackwardFOVBoost * full;

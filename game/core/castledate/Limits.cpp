@@ -34,8 +34,9 @@ void ReadJson(const Json& json, Limits& limits) {
     ReadFloat(json, "max", read.max);
     if (const auto it = json.find("basePrice"); it != json.end()) {
         // A price that is not a whole 32-bit amount would turn into a different price; refuse it.
-        const bool whole = it->is_number_integer() ||
-                           (it->is_number_float() && std::trunc(it->template get<double>()) == it->template get<double>());
+        const bool whole =
+            it->is_number_integer() ||
+            (it->is_number_float() && std::trunc(it->template get<double>()) == it->template get<double>());
         const double value = whole ? it->template get<double>() : 0.0;
         if (!whole || value < INT32_MIN || value > INT32_MAX)
             throw std::out_of_range("Limits.basePrice is not a whole 32-bit amount");

@@ -7,9 +7,7 @@
 namespace game {
 
 UpgradeData_Basic::UpgradeData_Basic(const CastleBodyDate& castleBodyDate)
-    : lives(std::nearbyint(castleBodyDate.lives.min)),
-      speed(castleBodyDate.speed.min),
-      tank(castleBodyDate.tank.min) {}
+    : lives(std::nearbyint(castleBodyDate.lives.min)), speed(castleBodyDate.speed.min), tank(castleBodyDate.tank.min) {}
 
 void UpgradeData_Basic::SetLives(float newValue) {
     lives = std::nearbyint(newValue);

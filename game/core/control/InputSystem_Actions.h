@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view name = "InputSystem_Actions";
     // Control schemes the bindings belong to.
     static constexpr std::array<std::string_view, 5> controlSchemes{"Keyboard&Mouse", "Gamepad", "Touch", "Joystick",
-                                                                     "XR"};
+                                                                    "XR"};
     // Binding groups of the side attack's key.
     static constexpr std::string_view attackSideGroups = ";Keyboard&Mouse;Gamepad;Touch";
     // Binding groups of the top attack's key.

@@ -11,9 +11,9 @@
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
+#include "game/castle/captain/CaptainDataBase.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/chassis/ChassisData.h"
-#include "game/castle/captain/CaptainDataBase.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/castle/modules/ModuleData.h"
@@ -117,7 +117,8 @@ void GameManager::ConfigureCastle() {
     PlayerCastle* castle = currentPlayerCastle.Get();
     if (!castle || !currentConfiguration) return;
     // Module upgrade records are keyed by the modules' catalogue indices; the store needs the catalogue.
-    if (UpgradeManagerSO* store = UpgradeManagerSO::Instance(); store && allCastleFeatures && !store->castleFeaturesReference)
+    if (UpgradeManagerSO* store = UpgradeManagerSO::Instance();
+        store && allCastleFeatures && !store->castleFeaturesReference)
         store->SetCastleFeatures(allCastleFeatures);
     const engine::GameObject* spawn = spawnPoint.Get();
     castle->AssemblyCastle(currentConfiguration, spawn ? spawn->transform()->position() : engine::Vector3(0.0f),

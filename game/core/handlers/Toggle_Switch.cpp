@@ -28,7 +28,8 @@ void Toggle_Switch::OnEnable() {
 }
 
 void Toggle_Switch::OnDisable() {
-    if (engine::Toggle* target = toggle.Get()) target->onValueChanged.RemoveListener(this, &Toggle_Switch::OnValueChanged);
+    if (engine::Toggle* target = toggle.Get())
+        target->onValueChanged.RemoveListener(this, &Toggle_Switch::OnValueChanged);
 }
 
 void Toggle_Switch::OnValueChanged(bool state) {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/async/Task.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -64,8 +64,7 @@ public:
     std::vector<IPoolable*> GetMultiple(PoolableType type, int count);
     // The same over several frames: a frame's wait after items 0, 10, 20...; cancelled, it gives
     // what it has so far. Entries whose object was destroyed meanwhile read null.
-    engine::Task<std::vector<IPoolable*>> GetMultipleAsync(PoolableType type, int count,
-                                                           engine::CancellationToken ct);
+    engine::Task<std::vector<IPoolable*>> GetMultipleAsync(PoolableType type, int count, engine::CancellationToken ct);
     // Takes an object back one frame later if it is still switched off then. Objects this manager
     // did not create are ignored.
     void Return(IPoolable* poolable);

@@ -52,8 +52,7 @@ inline constexpr std::array kPoolableTypeNames{
     EnumText<PoolableType>{PoolableType::Alien_Violet, "Alien_Violet"},
     EnumText<PoolableType>{PoolableType::Alien_Start, "Alien_Start"},
     EnumText<PoolableType>{PoolableType::Alien_Atack, "Alien_Atack"},
-    EnumText<PoolableType>{PoolableType::VFX_Impact_Atack, "VFX_Impact_Atack"}
-};
+    EnumText<PoolableType>{PoolableType::VFX_Impact_Atack, "VFX_Impact_Atack"}};
 
 // Number of kinds, the size of the pool array.
 inline constexpr int kPoolableTypeCount = static_cast<int>(kPoolableTypeNames.size());

@@ -70,10 +70,14 @@ const IndexSlot kIndexSlots[] = {
     {"ChassisIndex", &PlayerConfigurationSO::chassisIndex, 0, 0, &PlayerConfigurationSO::available_Chassis, false},
     {"CaptainIndex", &PlayerConfigurationSO::captainIndex, 0, 0, &PlayerConfigurationSO::available_Captain, false},
     {"CrewIndex", &PlayerConfigurationSO::crewIndex, -1, -1, &PlayerConfigurationSO::available_Crew, false},
-    {"ModuleSideIndex", &PlayerConfigurationSO::moduleSideIndex, -1, -1, &PlayerConfigurationSO::available_Module_Side, true},
-    {"ModuleTopIndex", &PlayerConfigurationSO::moduleTopIndex, 0, -1, &PlayerConfigurationSO::available_Module_Top, true},
-    {"ModuleFrontIndex", &PlayerConfigurationSO::moduleFrontIndex, -1, -1, &PlayerConfigurationSO::available_Module_Front, true},
-    {"ModuleBackIndex", &PlayerConfigurationSO::moduleBackIndex, -1, -1, &PlayerConfigurationSO::available_Module_Back, true},
+    {"ModuleSideIndex", &PlayerConfigurationSO::moduleSideIndex, -1, -1, &PlayerConfigurationSO::available_Module_Side,
+     true},
+    {"ModuleTopIndex", &PlayerConfigurationSO::moduleTopIndex, 0, -1, &PlayerConfigurationSO::available_Module_Top,
+     true},
+    {"ModuleFrontIndex", &PlayerConfigurationSO::moduleFrontIndex, -1, -1,
+     &PlayerConfigurationSO::available_Module_Front, true},
+    {"ModuleBackIndex", &PlayerConfigurationSO::moduleBackIndex, -1, -1, &PlayerConfigurationSO::available_Module_Back,
+     true},
 };
 
 // One saved owned list: its key, the text a fresh install starts with, and the lowest index it may hold.
@@ -164,9 +168,7 @@ bool PlayerConfigurationSO::SetSelectedModule(Location location, int index) {
         case Location::None:
         case Location::Captain:
         case Location::Crew:
-        case Location::Chassis:
-            Debug::LogWarning(Format("Неверный Location для модуля: {0}", location));
-            return false;
+        case Location::Chassis: Debug::LogWarning(Format("Неверный Location для модуля: {0}", location)); return false;
         default: break;
     }
     if (index != -1 && (!InRange(index, -1) || !IsModuleAvailable(location, index))) {
@@ -228,8 +230,14 @@ bool PlayerConfigurationSO::AddAvailableItem(TypeModule typeModule, Location loc
     std::vector<int32_t>* list = nullptr;
     int32_t lowest = -1;
     switch (typeModule) {
-        case TypeModule::Chassis: list = &available_Chassis; lowest = 0; break;
-        case TypeModule::Captain: list = &available_Captain; lowest = 0; break;
+        case TypeModule::Chassis:
+            list = &available_Chassis;
+            lowest = 0;
+            break;
+        case TypeModule::Captain:
+            list = &available_Captain;
+            lowest = 0;
+            break;
         case TypeModule::Crew: list = &available_Crew; break;
         case TypeModule::Module:
             list = GetModuleListByLocation(location);
@@ -243,7 +251,8 @@ bool PlayerConfigurationSO::AddAvailableItem(TypeModule typeModule, Location loc
                                  typeModule, index, lowest, kMaxIndex));
         return false;
     }
-    const bool added = typeModule == TypeModule::Module ? AddModuleItem(location, index) : AddToUniqueList(*list, index);
+    const bool added =
+        typeModule == TypeModule::Module ? AddModuleItem(location, index) : AddToUniqueList(*list, index);
     if (!added) return false;
     SaveAvailableItems();
     OnAvailableItemsChanged.Invoke(typeModule, *list);
@@ -372,7 +381,8 @@ std::vector<int32_t> PlayerConfigurationSO::ParseIntList(std::string_view text, 
         if (ParseInt(piece, value))
             out.push_back(value);
         else if (!piece.empty())
-            Debug::LogWarning(Format("PlayerConfigurationSO: dropped \"{0}\" from \"{1}\": not an integer", piece, key));
+            Debug::LogWarning(
+                Format("PlayerConfigurationSO: dropped \"{0}\" from \"{1}\": not an integer", piece, key));
         start = end + 1;
     }
     return out;

@@ -117,7 +117,8 @@ void ProgressManager::Load() {
     }
     const int level = PlayerPrefs::GetInt(LEVEL_KEY, 0);
     if (level < 1) {
-        engine::Debug::LogWarning(engine::Format("ProgressManager: stored level {0} is not valid; starting from level 1", level));
+        engine::Debug::LogWarning(
+            engine::Format("ProgressManager: stored level {0} is not valid; starting from level 1", level));
         currentProgress = FreshRecord();
         return;
     }
@@ -129,8 +130,8 @@ void ProgressManager::Load() {
     const int expected = GetRequirementForLevel(NextLevel(level));
     int requirement = PlayerPrefs::GetInt(REQ_KEY, expected);
     if (requirement < 1) {
-        engine::Debug::LogWarning(engine::Format(
-            "ProgressManager: stored requirement {0} is not valid; using {1}", requirement, expected));
+        engine::Debug::LogWarning(
+            engine::Format("ProgressManager: stored requirement {0} is not valid; using {1}", requirement, expected));
         requirement = expected;
     }
     currentProgress = ProgressData(level, amount, requirement);

@@ -12,9 +12,7 @@ namespace {
 // Stats are kept to two decimals, so a step must move at least this far to change anything.
 constexpr float kSmallestStep = 0.01f;
 
-UpgradeResult Maxed(float currentValue) {
-    return {currentValue, CurrencyCost(ProgressionSystem::MAXED_PRICE, 0, 0)};
-}
+UpgradeResult Maxed(float currentValue) { return {currentValue, CurrencyCost(ProgressionSystem::MAXED_PRICE, 0, 0)}; }
 
 bool Usable(float currentValue, const Limits& limits) {
     // A stat without a range, or with a broken number anywhere, offers no step rather than a NaN price.

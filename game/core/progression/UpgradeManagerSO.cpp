@@ -275,9 +275,13 @@ std::shared_ptr<UpgradeData_Basic> UpgradeManagerSO::GetBasicUpgradeData() {
     return upgradeData_Basic;
 }
 
-float UpgradeManagerSO::GetLives() { return EnsureInitialized() && upgradeData_Basic ? upgradeData_Basic->lives : 0.0f; }
+float UpgradeManagerSO::GetLives() {
+    return EnsureInitialized() && upgradeData_Basic ? upgradeData_Basic->lives : 0.0f;
+}
 
-float UpgradeManagerSO::GetSpeed() { return EnsureInitialized() && upgradeData_Basic ? upgradeData_Basic->speed : 0.0f; }
+float UpgradeManagerSO::GetSpeed() {
+    return EnsureInitialized() && upgradeData_Basic ? upgradeData_Basic->speed : 0.0f;
+}
 
 float UpgradeManagerSO::GetTank() { return EnsureInitialized() && upgradeData_Basic ? upgradeData_Basic->tank : 0.0f; }
 
@@ -443,7 +447,8 @@ void UpgradeManagerSO::DebugUpgrades() {
         const CastleBodyDate& body = *castleBodyDataReference;
         const UpgradeData_Basic& basic = *upgradeData_Basic;
         Debug::Log(Format("Жизни: {0} (база: {1}, +{2})", basic.lives, body.lives.min, basic.lives - body.lives.min));
-        Debug::Log(Format("Скорость: {0} (база: {1}, +{2})", basic.speed, body.speed.min, basic.speed - body.speed.min));
+        Debug::Log(
+            Format("Скорость: {0} (база: {1}, +{2})", basic.speed, body.speed.min, basic.speed - body.speed.min));
         Debug::Log(Format("Вместимость: {0} (база: {1}, +{2})", basic.tank, body.tank.min, basic.tank - body.tank.min));
     }
     Debug::Log(Format("Прокачанных модулей: {0}", moduleUpgrades.size()));

@@ -13,7 +13,8 @@ void from_json(const nlohmann::json& json, ResourceData& data) {
     if (const auto it = json.find("type"); it != json.end()) {
         if (it->is_string()) {
             if (!TryParse(it->get<std::string>(), data.type))
-                throw std::invalid_argument(engine::Format("ResourceData.type: no currency \"{0}\"", it->get<std::string>()));
+                throw std::invalid_argument(
+                    engine::Format("ResourceData.type: no currency \"{0}\"", it->get<std::string>()));
         } else {
             data.type = static_cast<ResourceType>(it->get<int32_t>());
         }
@@ -22,8 +23,8 @@ void from_json(const nlohmann::json& json, ResourceData& data) {
     if (const auto it = json.find("icon"); it != json.end()) it->get_to(data.icon);
     if (const auto it = json.find("color"); it != json.end()) {
         if (!it->is_array() || it->size() != 4) throw std::invalid_argument("ResourceData.color is not [r, g, b, a]");
-        data.color = engine::Color((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-                                   (*it)[3].get<float>());
+        data.color =
+            engine::Color((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
     }
     if (const auto it = json.find("defaultAmount"); it != json.end()) it->get_to(data.defaultAmount);
     if (const auto it = json.find("isPremium"); it != json.end()) it->get_to(data.isPremium);

@@ -92,9 +92,10 @@ void ResourceManager::Awake() {
 void ResourceManager::Start() {
     if (_instance != this) return;
     OnResourcesChanged.Invoke(GetCurrentResources());
-    saveTimer = engine::Tween::DelayedCall(saveInterval, [this] {
-                    if (autoSave) SaveResources();
-                })
+    saveTimer = engine::Tween::DelayedCall(saveInterval,
+                                           [this] {
+                                               if (autoSave) SaveResources();
+                                           })
                     .SetLoops(-1)
                     .SetLink(this, engine::LinkBehaviour::PauseOnDisablePlayOnEnable);
 }
@@ -242,7 +243,8 @@ bool ResourceManager::PurchaseItemIfAvailable(IPurchasable* item) {
     return true;
 }
 
-bool ResourceManager::PurchaseWithConditions(const CurrencyCost& cost, const std::function<bool()>& additionalCondition) {
+bool ResourceManager::PurchaseWithConditions(const CurrencyCost& cost,
+                                             const std::function<bool()>& additionalCondition) {
     if (additionalCondition && !additionalCondition()) return false;
     return TryPurchase(cost);
 }
@@ -319,7 +321,8 @@ bool ResourceManager::IsPremiumResource(ResourceType type) const {
 }
 
 int ResourceManager::GetTotalWealth() const {
-    return Saturate(static_cast<int64_t>(gold) + static_cast<int64_t>(rubies) * 100 + static_cast<int64_t>(diamonds) * 1000);
+    return Saturate(static_cast<int64_t>(gold) + static_cast<int64_t>(rubies) * 100 +
+                    static_cast<int64_t>(diamonds) * 1000);
 }
 
 int32_t ResourceManager::StartingAmount(ResourceType type) const {

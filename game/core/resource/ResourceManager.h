@@ -93,8 +93,9 @@ public:
     // The timed save, a looped delayed call on game time.
     engine::TweenHandle saveTimer;
     // Preference key of each held currency.
-    std::map<ResourceType, std::string> saveKeys{
-        {ResourceType::Gold, "PlayerGold"}, {ResourceType::Rubies, "PlayerRubies"}, {ResourceType::Diamonds, "PlayerDiamonds"}};
+    std::map<ResourceType, std::string> saveKeys{{ResourceType::Gold, "PlayerGold"},
+                                                 {ResourceType::Rubies, "PlayerRubies"},
+                                                 {ResourceType::Diamonds, "PlayerDiamonds"}};
     // Starting amount of each currency.
     std::map<ResourceType, int32_t> defaultValues{
         {ResourceType::Gold, 0}, {ResourceType::Rubies, 0}, {ResourceType::Diamonds, 0}};

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace game {
 
 const ResourceData* ResourceSettingsSO::GetResourceData(ResourceType type) const {

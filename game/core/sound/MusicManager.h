@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
@@ -20,12 +20,7 @@ namespace game {
 class MusicManager : public engine::Behaviour {
 public:
     // What was last asked for.
-    enum class MusicState : int32_t {
-        None = 0,
-        Menu = 1,
-        Calm = 2,
-        Lose = 3
-    };
+    enum class MusicState : int32_t { None = 0, Menu = 1, Calm = 2, Lose = 3 };
 
     // The manager of the application; cleared when it is destroyed.
     inline static MusicManager* Instance = nullptr;

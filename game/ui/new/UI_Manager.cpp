@@ -26,7 +26,8 @@ void UI_Manager::OnDestroy() {
 }
 
 void UI_Manager::AddArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> data) {
-    AbilityButton* clone = filledArtifactPref ? engine::Instantiate<AbilityButton>(filledArtifactPref, transform()) : nullptr;
+    AbilityButton* clone =
+        filledArtifactPref ? engine::Instantiate<AbilityButton>(filledArtifactPref, transform()) : nullptr;
     if (clone) clone->Init(data ? data->icon : std::string(), std::move(artifact));
     filledArtifacts.push_back(clone);
     artifactDatas.push_back(std::move(data));

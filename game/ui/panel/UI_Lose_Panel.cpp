@@ -28,15 +28,15 @@ void UI_Lose_Panel::Enable() {
     background->color.a = 0.0f;
     engine::Ref<engine::Image> bg(background);
     fade = engine::Tween::Fade([bg] { return bg ? bg->color : engine::Color(0.0f); },
-                        [bg](engine::Color c) {
-                            if (bg) bg->color = c;
-                        },
-                        0.95f, 0.6f)
-        .SetLink(gameObject())
-        .OnComplete([this] {
-            SetActive(_all, true);
-            SetActive(_triggerZone, true);
-        });
+                               [bg](engine::Color c) {
+                                   if (bg) bg->color = c;
+                               },
+                               0.95f, 0.6f)
+               .SetLink(gameObject())
+               .OnComplete([this] {
+                   SetActive(_all, true);
+                   SetActive(_triggerZone, true);
+               });
 }
 
 void UI_Lose_Panel::Disable() {

@@ -59,8 +59,7 @@ TEST_F(FormationTest, NoMembersGiveNoSlotsInEveryLayout) {
             EXPECT_TRUE(CalculateFormationPositions::Calculate(type, n, 5, group, 2, 3, {1, 1, 1}).empty());
         }
     }
-    EXPECT_TRUE(
-        CalculateFormationPositions::Calculate(static_cast<FormationType>(99), 5, 5, group, 2, 3, {}).empty());
+    EXPECT_TRUE(CalculateFormationPositions::Calculate(static_cast<FormationType>(99), 5, 5, group, 2, 3, {}).empty());
 }
 
 struct LayoutCase {
@@ -115,11 +114,7 @@ TEST_F(FormationTest, LayoutsPlaceTheirSlots) {
          3,
          {c, c + 2.0f * Dir(0), c + 2.0f * Dir(60), c + 2.0f * Dir(120), c + 2.0f * Dir(180), c + 2.0f * Dir(240),
           c + 2.0f * Dir(300), c + 4.0f * Dir(30), c + 4.0f * Dir(150), c + 4.0f * Dir(270)}},
-        {"circle filled of 20: two rings, the centre and one inner slot",
-         FormationType::CircleFilled,
-         20,
-         1,
-         3,
+        {"circle filled of 20: two rings, the centre and one inner slot", FormationType::CircleFilled, 20, 1, 3,
          [&] {
              Slots s;
              for (int j = 0; j < 12; ++j) s.push_back(c + 2.0f * Dir(30.0f * j));
@@ -194,9 +189,8 @@ TEST_F(FormationTest, OnlyLineVShapeAndWedgeTurnWithTheGroup) {
     const engine::Transform* straight = Group(c, 0.0f);
     const engine::Transform* turned = Group(c, 90.0f);
     const TurnCase cases[] = {
-        {FormationType::Line, true},         {FormationType::VShape, true}, {FormationType::Wedge, true},
-        {FormationType::Circle, false},      {FormationType::CircleFilled, false},
-        {FormationType::Spiral, false},
+        {FormationType::Line, true},    {FormationType::VShape, true},        {FormationType::Wedge, true},
+        {FormationType::Circle, false}, {FormationType::CircleFilled, false}, {FormationType::Spiral, false},
     };
     const engine::Quaternion yaw = engine::Euler(0, 90, 0);
     for (const auto& tc : cases) {
@@ -271,11 +265,11 @@ TEST_F(FormationTest, DegenerateSpacingStillFinishes) {
 
 TEST_F(FormationTest, AroundAnExplicitCentreMatchesATransformThere) {
     const engine::Transform* group = Group({4, 0, 4}, 90.0f);
-    for (FormationType type : {FormationType::VShape, FormationType::Line, FormationType::Circle,
-                               FormationType::Wedge}) {
+    for (FormationType type :
+         {FormationType::VShape, FormationType::Line, FormationType::Circle, FormationType::Wedge}) {
         SCOPED_TRACE(type);
         ExpectSlots(CalculateFormationPositions::CalculateAround(type, 5, 5, group->position(), group->right(),
-                                                                  group->forward(), 2, 3),
+                                                                 group->forward(), 2, 3),
                     CalculateFormationPositions::Calculate(type, 5, 5, group, 2, 3, {}));
     }
 }

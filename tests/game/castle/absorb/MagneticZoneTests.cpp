@@ -173,7 +173,9 @@ TEST(CoinFlights, RewardsLeaveGoldThenDiamondsThenRubiesAndEachPaysOnArrival) {
     };
     const Case cases[] = {
         {"a creature worth 3 gold, 1 ruby and 2 diamonds",
-         [](AbsorbWorld& w) { AbsorbWorld::Enter(w.CreatureZone(), w.Creature(1, {3, 1, 2}, true)); },
+         [](AbsorbWorld& w) {
+             AbsorbWorld::Enter(w.CreatureZone(), w.Creature(1, {3, 1, 2}, true));
+         },
          {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {0, 1, 0}},
          {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f}},
         {"an extra of 3 gold",
@@ -209,9 +211,8 @@ TEST(CoinFlights, RewardsLeaveGoldThenDiamondsThenRubiesAndEachPaysOnArrival) {
         EXPECT_EQ(arrivals - absorbed, int(c.payments.size()));
 
         w.Run(1.0f);
-        EXPECT_EQ(w.CoinsOut(PoolableType::Gold) + w.CoinsOut(PoolableType::Rubies) +
-                      w.CoinsOut(PoolableType::Diamonds),
-                  0);
+        EXPECT_EQ(
+            w.CoinsOut(PoolableType::Gold) + w.CoinsOut(PoolableType::Rubies) + w.CoinsOut(PoolableType::Diamonds), 0);
     }
 }
 

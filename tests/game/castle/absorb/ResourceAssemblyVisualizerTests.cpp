@@ -24,16 +24,13 @@ struct CapacityCase {
 
 TEST(TankCapacity, AcceptsWhatFitsAndSignalsWhenItIsFull) {
     const CapacityCase cases[] = {
-        {10.0f, 8, 2, true, 10, 1},   // fills exactly: full
-        {10.0f, 10, 1, false, 10, 1}, // no room: refused
-        {10.0f, 10, 0, true, 10, 1},  // weightless, but the tank is full again
-        {10.0f, 3, 0, true, 3, 0},
-        {10.0f, 0, 11, false, 0, 1},
-        {10.5f, 9, 1, true, 10, 1},   // a fractional size is full once no whole unit fits
-        {10.5f, 10, 1, false, 10, 1},
-        {10.5f, 8, 1, true, 9, 0},
-        {0.5f, 0, 1, false, 0, 1},
-        {10.0f, 2, -3, true, 2, 0},   // a negative weight never makes room
+        {10.0f, 8, 2, true, 10, 1},    // fills exactly: full
+        {10.0f, 10, 1, false, 10, 1},  // no room: refused
+        {10.0f, 10, 0, true, 10, 1},   // weightless, but the tank is full again
+        {10.0f, 3, 0, true, 3, 0},    {10.0f, 0, 11, false, 0, 1},
+        {10.5f, 9, 1, true, 10, 1},  // a fractional size is full once no whole unit fits
+        {10.5f, 10, 1, false, 10, 1}, {10.5f, 8, 1, true, 9, 0},
+        {0.5f, 0, 1, false, 0, 1},    {10.0f, 2, -3, true, 2, 0},  // a negative weight never makes room
     };
     for (const CapacityCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " fill " << c.fillBefore << " weight " << c.weight);

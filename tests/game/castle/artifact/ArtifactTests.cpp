@@ -47,7 +47,10 @@ struct ArtifactWorld {
     }
     // An absorption the way the magnetic zones report it: through the body.
     void Absorb(game::BasicEntity* entity) { castle->castleBody->AbsorptionEnemy(entity); }
-    template <typename Entity> Entity* Make(const std::string& name) { return world.Create(name)->AddComponent<Entity>(); }
+    template <typename Entity>
+    Entity* Make(const std::string& name) {
+        return world.Create(name)->AddComponent<Entity>();
+    }
     int PaidGold() const {
         int gold = 0;
         for (const game::CurrencyCost& cost : castle->paid) gold += cost.gold;
@@ -153,7 +156,8 @@ TEST(Artifact_FoodForTeam, TheFittedCrewRecomputesItsCooldownsBothWays) {
     w.castle->AddArtifact(w.food);
     EXPECT_FLOAT_EQ(w.Crew().Cooldown_Auto(), 0.9f);
     EXPECT_FLOAT_EQ(w.Crew().Cooldown_Ability(), 1.8f);
-    EXPECT_FLOAT_EQ(w.castle->CurrentUpgradeCrewDate()->cooldown_Auto, 1.0f) << "the upgrade record keeps its own values";
+    EXPECT_FLOAT_EQ(w.castle->CurrentUpgradeCrewDate()->cooldown_Auto, 1.0f)
+        << "the upgrade record keeps its own values";
     w.castle->RemoveArtifact(w.castle->artifacts[0]);
     EXPECT_FLOAT_EQ(w.Crew().Cooldown_Auto(), 1.0f);
     EXPECT_FLOAT_EQ(w.Crew().Cooldown_Ability(), 2.0f);
@@ -186,9 +190,15 @@ TEST(ArtifactRecords, NumbersTextsAndTheArtifactEachMakes) {
     auto food = std::make_shared<game::ArtifactDate_FoodForTeam>();
     auto slowFood = std::make_shared<game::ArtifactDate_FoodForTeam>();
     slowFood->extraCooldown = 0.2f;
-    auto isCatalyst = [](const game::ArtifactBase* a) { return dynamic_cast<const game::Artifact_Catalyst*>(a) != nullptr; };
-    auto isStaff = [](const game::ArtifactBase* a) { return dynamic_cast<const game::Artifact_ShepherdsStaff*>(a) != nullptr; };
-    auto isFood = [](const game::ArtifactBase* a) { return dynamic_cast<const game::Artifact_FoodForTeam*>(a) != nullptr; };
+    auto isCatalyst = [](const game::ArtifactBase* a) {
+        return dynamic_cast<const game::Artifact_Catalyst*>(a) != nullptr;
+    };
+    auto isStaff = [](const game::ArtifactBase* a) {
+        return dynamic_cast<const game::Artifact_ShepherdsStaff*>(a) != nullptr;
+    };
+    auto isFood = [](const game::ArtifactBase* a) {
+        return dynamic_cast<const game::Artifact_FoodForTeam*>(a) != nullptr;
+    };
     const Case cases[] = {
         {"base", std::make_shared<Unset>(), "NOT SET", 0.0f, [](const game::ArtifactBase* a) { return a == nullptr; }},
         {"catalyst", catalyst, "дополнительные 10% к скорости замка", 0.1f, isCatalyst},

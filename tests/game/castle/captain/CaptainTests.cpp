@@ -39,8 +39,10 @@ struct CaptainWorld {
     engine::testing::World world;
     TestCastle* castle = world.Create("Castle")->AddComponent<TestCastle>();
     std::shared_ptr<game::ConfigurateCastle> configuration = std::make_shared<game::ConfigurateCastle>();
-    std::shared_ptr<game::PirateCaptainData> pirate = CaptainRecord<game::PirateCaptain, game::PirateCaptainData>("Pirate");
-    std::shared_ptr<game::NormalCaptainData> normal = CaptainRecord<game::TobrekCaptain, game::NormalCaptainData>("Tobrek");
+    std::shared_ptr<game::PirateCaptainData> pirate =
+        CaptainRecord<game::PirateCaptain, game::PirateCaptainData>("Pirate");
+    std::shared_ptr<game::NormalCaptainData> normal =
+        CaptainRecord<game::TobrekCaptain, game::NormalCaptainData>("Tobrek");
 
     explicit CaptainWorld(bool withBody = true) {
         configuration->chassisData = ChassisLine();
@@ -73,7 +75,9 @@ TEST(PirateCaptain, CannonballsHitHarderBothWaysWhileSeated) {
         TypeDamage type;
         float cost;
     };
-    const Case cases[] = {{TypeDamage::Cannonball, 12.0f}, {TypeDamage::Arrow, 10.0f}, {TypeDamage::Ram, 10.0f},
+    const Case cases[] = {{TypeDamage::Cannonball, 12.0f},
+                          {TypeDamage::Arrow, 10.0f},
+                          {TypeDamage::Ram, 10.0f},
                           {TypeDamage::NoneSet, 10.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(game::ToString(c.type));
@@ -172,7 +176,8 @@ TEST(CaptainRecords, DescriptionsShowTheirNumbersAsPercentages) {
         {"plain captain", std::make_shared<game::NormalCaptainData>(), ""},
         {"pirate", std::make_shared<game::PirateCaptainData>(),
          "Your cannons deal 20% more damage\nEnemy cannons deal 20% more damage"},
-        {"pirate with its own numbers", custom, "Your cannons deal 35% more damage\nEnemy cannons deal 50% more damage"},
+        {"pirate with its own numbers", custom,
+         "Your cannons deal 35% more damage\nEnemy cannons deal 50% more damage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,7 +29,8 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 // Signed yaw in degrees, positive to the right.
 float Yaw(const engine::Transform* t) {
-    return engine::SignedAngle(engine::Vec3Forward, engine::ProjectOnPlane(t->forward(), engine::Vec3Up), engine::Vec3Up);
+    return engine::SignedAngle(engine::Vec3Forward, engine::ProjectOnPlane(t->forward(), engine::Vec3Up),
+                               engine::Vec3Up);
 }
 
 // A wheeled chassis under a castle: the castle body carries the chassis, the drive sphere hangs
@@ -280,9 +281,7 @@ protected:
         chassis->Initialize(castle, record, 0.0f, 0.0f);
         record->SetSpeed(10.0f);
     }
-    engine::Transform* Wheel(const std::string& name) {
-        return world.Create(name, chassis->transform())->transform();
-    }
+    engine::Transform* Wheel(const std::string& name) { return world.Create(name, chassis->transform())->transform(); }
 };
 
 TEST_F(WheelsChassisVisualsTest, FrontWheelsSteerAndTheFirstTwoRollingWheelsFollowTheSphere) {
@@ -301,9 +300,7 @@ TEST_F(WheelsChassisVisualsTest, FrontWheelsSteerAndTheFirstTwoRollingWheelsFoll
     const engine::Quaternion rolled = engine::Euler(40.0f, 0.0f, 0.0f);
     sphereObject->transform()->SetLocalRotation(rolled);
 
-    const struct {
-        float steering, expectedYaw;
-    } cases[] = {{1.0f, 30.0f}, {-1.0f, 330.0f}, {0.0f, 0.0f}};
+    const struct { float steering, expectedYaw; } cases[] = {{1.0f, 30.0f}, {-1.0f, 330.0f}, {0.0f, 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steering);
         chassis->Input(c.steering, 0.0f);

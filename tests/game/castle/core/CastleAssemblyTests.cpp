@@ -38,7 +38,8 @@ struct AssemblyWorld {
 
     void Assemble(const std::shared_ptr<game::ConfigurateCastle>& configuration, int level = 0) {
         castle->castleLevel = level;
-        castle->AssemblyCastle(configuration, engine::Vector3(1.0f, 0.0f, 2.0f), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        castle->AssemblyCastle(configuration, engine::Vector3(1.0f, 0.0f, 2.0f),
+                               engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     }
 
     TestChassis* Chassis() const { return static_cast<TestChassis*>(castle->CurrentChassis()); }
@@ -230,7 +231,8 @@ TEST(CastleAssembly, DeadOrPausedCastleNeitherDrivesNorTicks) {
         AssemblyWorld w;
         w.Assemble(w.Configuration({w.top}));
         auto captainData = std::make_shared<ProbeCaptainData>();
-        captainData->captainBase = engine::Prefab("Captain", [](engine::GameObject& root) { root.AddComponent<ProbeCaptain>(); });
+        captainData->captainBase =
+            engine::Prefab("Captain", [](engine::GameObject& root) { root.AddComponent<ProbeCaptain>(); });
         w.castle->ApplicateCaptain(captainData);
         w.world.Frame();
         w.castle->isDead = c.dead;
@@ -333,7 +335,8 @@ TEST(CastleAssembly, TheSeatedCaptainMovesToTheNewBody) {
     AssemblyWorld w;
     w.Assemble(w.Configuration({}));
     auto captainData = std::make_shared<ProbeCaptainData>();
-    captainData->captainBase = engine::Prefab("Captain", [](engine::GameObject& root) { root.AddComponent<ProbeCaptain>(); });
+    captainData->captainBase =
+        engine::Prefab("Captain", [](engine::GameObject& root) { root.AddComponent<ProbeCaptain>(); });
     w.castle->ApplicateCaptain(captainData);
     engine::Ref<ProbeCaptain> captain(static_cast<ProbeCaptain*>(w.castle->currentCaptain.Get()));
     ASSERT_TRUE(captain);

@@ -46,10 +46,17 @@ TEST(CastleBody, EveryLocationFindsItsMount) {
         Location location;
         const char* mount;
     } cases[] = {
-        {Location::Captain, "Captain"}, {Location::Crew, "Crew"},   {Location::Top, "Top"},
-        {Location::Front, "Front"},     {Location::Back, "Back"},   {Location::Side, "Side"},
-        {Location::Side_Left, "Side_Left"}, {Location::Side_Right, "Side_Right"},
-        {Location::None, nullptr},      {Location::Chassis, nullptr}, {static_cast<Location>(42), nullptr},
+        {Location::Captain, "Captain"},
+        {Location::Crew, "Crew"},
+        {Location::Top, "Top"},
+        {Location::Front, "Front"},
+        {Location::Back, "Back"},
+        {Location::Side, "Side"},
+        {Location::Side_Left, "Side_Left"},
+        {Location::Side_Right, "Side_Right"},
+        {Location::None, nullptr},
+        {Location::Chassis, nullptr},
+        {static_cast<Location>(42), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(game::ToString(c.location));
@@ -69,10 +76,7 @@ TEST(CastleBody, ArmourAndSpeedVisualsFollowTheConfiguration) {
         float speed;
         Shown shown;
     } cases[] = {
-        {0.0f, 0.0f, {}},
-        {0.0f, 2.0f, {"speed"}},
-        {3.0f, 0.0f, {"armor"}},
-        {1.0f, 1.0f, {"armor", "speed"}},
+        {0.0f, 0.0f, {}},   {0.0f, 2.0f, {"speed"}}, {3.0f, 0.0f, {"armor"}}, {1.0f, 1.0f, {"armor", "speed"}},
         {-1.0f, -1.0f, {}},
     };
     for (const auto& c : cases) {
@@ -126,8 +130,10 @@ TEST(CastleBody, AbsorptionsReachTheCastleThroughBothZones) {
     w.bodyLine->Bodys_Level[0] = engine::Prefab("Body_L0", [&zones](engine::GameObject& root) {
         auto* body = root.AddComponent<game::PlayerCastleBody>();
         AddMounts(*body);
-        body->magneticZoneCoin = engine::CreateGameObject("Coins", root.transform())->AddComponent<game::MagneticZone>();
-        body->magneticZoneEnemy = engine::CreateGameObject("Creatures", root.transform())->AddComponent<game::MagneticZone>();
+        body->magneticZoneCoin =
+            engine::CreateGameObject("Coins", root.transform())->AddComponent<game::MagneticZone>();
+        body->magneticZoneEnemy =
+            engine::CreateGameObject("Creatures", root.transform())->AddComponent<game::MagneticZone>();
         zones = {body->magneticZoneCoin.Get(), body->magneticZoneEnemy.Get()};
     });
     w.Assemble();

@@ -20,7 +20,8 @@ using Events = std::vector<std::string>;
 
 // Writes every event of a health record into a list, in order.
 void Record(HealthSystem& health, Events& events) {
-    health.OnHealthChanged.Add([&](float current, float max) { events.push_back(engine::Format("changed {0}/{1}", current, max)); });
+    health.OnHealthChanged.Add(
+        [&](float current, float max) { events.push_back(engine::Format("changed {0}/{1}", current, max)); });
     health.OnDamage.Add([&] { events.push_back("damage"); });
     health.OnHeal.Add([&] { events.push_back("heal"); });
     health.OnDeath.Add([&](game::BasicEntity* entity) { events.push_back(entity ? "death with entity" : "death"); });
@@ -60,38 +61,86 @@ TEST(HealthSystem, OperationsFollowTheirRules) {
         Events events;
     };
     const Case cases[] = {
-        {"a heal on full health announces but does not heal", 100, [](HealthSystem& h) { h.Heal(5); }, 100, 100, false,
+        {"a heal on full health announces but does not heal",
+         100,
+         [](HealthSystem& h) { h.Heal(5); },
+         100,
+         100,
+         false,
          {"changed 100/100"}},
-        {"a heal is capped at the maximum", 90, [](HealthSystem& h) { h.Heal(50); }, 100, 100, false,
+        {"a heal is capped at the maximum",
+         90,
+         [](HealthSystem& h) { h.Heal(50); },
+         100,
+         100,
+         false,
          {"changed 100/100", "heal"}},
-        {"zero, negative and NaN damage do nothing", 50,
+        {"zero, negative and NaN damage do nothing",
+         50,
          [nan](HealthSystem& h) {
              h.Damage(0);
              h.Damage(-5);
              h.Damage(nan);
          },
-         50, 100, false, {}},
-        {"zero, negative and NaN heals do nothing", 50,
+         50,
+         100,
+         false,
+         {}},
+        {"zero, negative and NaN heals do nothing",
+         50,
          [nan](HealthSystem& h) {
              h.Heal(0);
              h.Heal(-5);
              h.Heal(nan);
          },
-         50, 100, false, {}},
-        {"lives lowered below the current leave it above until the next change", 80,
-         [](HealthSystem& h) { h.Upgrade_Lives(60); }, 80, 60, false, {"changed 80/60"}},
-        {"SetHealth to zero dies", 40, [](HealthSystem& h) { h.SetHealth(-3); }, 0, 100, true,
+         50,
+         100,
+         false,
+         {}},
+        {"lives lowered below the current leave it above until the next change",
+         80,
+         [](HealthSystem& h) { h.Upgrade_Lives(60); },
+         80,
+         60,
+         false,
+         {"changed 80/60"}},
+        {"SetHealth to zero dies",
+         40,
+         [](HealthSystem& h) { h.SetHealth(-3); },
+         0,
+         100,
+         true,
          {"changed 0/100", "changed 0/100", "death"}},
-        {"SetHealth upward heals, capped", 40, [](HealthSystem& h) { h.SetHealth(500); }, 100, 100, false,
+        {"SetHealth upward heals, capped",
+         40,
+         [](HealthSystem& h) { h.SetHealth(500); },
+         100,
+         100,
+         false,
          {"changed 100/100", "heal"}},
         {"SetMaxHealth of zero is ignored", 40, [](HealthSystem& h) { h.SetMaxHealth(0); }, 40, 100, false, {}},
-        {"SetMaxHealth revives at full", -1, [](HealthSystem& h) { h.SetMaxHealth(70); }, 70, 70, false,
+        {"SetMaxHealth revives at full",
+         -1,
+         [](HealthSystem& h) { h.SetMaxHealth(70); },
+         70,
+         70,
+         false,
          {"changed 70/70"}},
         {"Revive only brings back the dead", 40, [](HealthSystem& h) { h.Revive(0.5f); }, 40, 100, false, {}},
-        {"Revive clamps the fraction", -1, [](HealthSystem& h) { h.Revive(3.0f); }, 100, 100, false,
+        {"Revive clamps the fraction",
+         -1,
+         [](HealthSystem& h) { h.Revive(3.0f); },
+         100,
+         100,
+         false,
          {"changed 100/100", "heal"}},
-        {"IncreaseMaxHealth can heal to full", 40, [](HealthSystem& h) { h.IncreaseMaxHealth(20, true); }, 120, 120,
-         false, {"changed 120/120"}},
+        {"IncreaseMaxHealth can heal to full",
+         40,
+         [](HealthSystem& h) { h.IncreaseMaxHealth(20, true); },
+         120,
+         120,
+         false,
+         {"changed 120/120"}},
         {"a dead record takes no damage", -1, [](HealthSystem& h) { h.Damage(5); }, 0, 100, true, {}},
     };
     for (const Case& c : cases) {
@@ -187,7 +236,8 @@ TEST(CastleHealth, AHitRunsThroughTheCastleIntoItsHealth) {
     HealthWorld w;
     Events events;
     w.castle->OnDamage.Add([&](float amount, game::TypeDamage type) {
-        events.push_back(engine::Format("castle damage {0} {1} at {2}", amount, type, w.castle->Health().CurrentHealth()));
+        events.push_back(
+            engine::Format("castle damage {0} {1} at {2}", amount, type, w.castle->Health().CurrentHealth()));
     });
     w.castle->OnCastleDamage.Add([&](game::CastleBase*) { events.push_back("castle changed"); });
     w.castle->OnCastleDeath.Add([&](game::CastleBase*) { events.push_back("castle death"); });
@@ -199,7 +249,8 @@ TEST(CastleHealth, AHitRunsThroughTheCastleIntoItsHealth) {
     // The entity keeps its own lives here, so it dies too: the castle still dies once.
     events.clear();
     w.Entity()->Damage(200.0f, game::TypeDamage::Cannonball);
-    EXPECT_EQ(events, (Events{"castle damage 200 Cannonball at 70", "castle changed", "castle changed", "castle death"}));
+    EXPECT_EQ(events,
+              (Events{"castle damage 200 Cannonball at 70", "castle changed", "castle changed", "castle death"}));
     EXPECT_TRUE(w.castle->IsDead());
     w.castle->OnDeath(nullptr);
     EXPECT_EQ(std::count(events.begin(), events.end(), "castle death"), 1);
@@ -214,15 +265,23 @@ TEST(CastleHealth, ExtrasByKind) {
         float healthAfter;  // from 50 of 100
     };
     const Case cases[] = {
-        {"gold truncates toward zero", {{2.9f, game::BonusType::Gold}, {-2.9f, game::BonusType::Gold}},
-         {game::CurrencyCost(2, 0, 0), game::CurrencyCost(-2, 0, 0)}, 0.0f, 50.0f},
+        {"gold truncates toward zero",
+         {{2.9f, game::BonusType::Gold}, {-2.9f, game::BonusType::Gold}},
+         {game::CurrencyCost(2, 0, 0), game::CurrencyCost(-2, 0, 0)},
+         0.0f,
+         50.0f},
         {"speed sums up and can be withdrawn",
-         {{0.1f, game::BonusType::Speed}, {0.1f, game::BonusType::Speed}, {-0.1f, game::BonusType::Speed}}, {}, 0.1f, 50.0f},
+         {{0.1f, game::BonusType::Speed}, {0.1f, game::BonusType::Speed}, {-0.1f, game::BonusType::Speed}},
+         {},
+         0.1f,
+         50.0f},
         {"health heals the castle", {{20.0f, game::BonusType::Health}}, {}, 0.0f, 70.0f},
         {"a negative health extra heals nothing", {{-20.0f, game::BonusType::Health}}, {}, 0.0f, 50.0f},
         {"damage, power and cooldown only announce",
-         {{1.0f, game::BonusType::Damage}, {1.0f, game::BonusType::EffectPower}, {1.0f, game::BonusType::Cooldown}}, {},
-         0.0f, 50.0f},
+         {{1.0f, game::BonusType::Damage}, {1.0f, game::BonusType::EffectPower}, {1.0f, game::BonusType::Cooldown}},
+         {},
+         0.0f,
+         50.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

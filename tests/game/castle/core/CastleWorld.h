@@ -156,14 +156,15 @@ inline std::shared_ptr<game::ModuleData> ModuleRecord(const std::string& name, g
     data->cooldown_Ability = {2.0f, 1.0f, 10};
     std::weak_ptr<game::ModuleData> weak = data;
     for (int level = 0; level < levels; ++level)
-        data->module_Level.emplace_back(name + "_L" + std::to_string(level), [weak, name, log](engine::GameObject& root) {
-            auto* module = root.AddComponent<ProbeModule>();
-            module->date = weak.lock();
-            module->typeModule = module->date ? module->date->typeModule : game::TypeModule::Module;
-            module->model = engine::CreateGameObject("Model", root.transform());
-            module->log = log;
-            module->tag = name;
-        });
+        data->module_Level.emplace_back(
+            name + "_L" + std::to_string(level), [weak, name, log](engine::GameObject& root) {
+                auto* module = root.AddComponent<ProbeModule>();
+                module->date = weak.lock();
+                module->typeModule = module->date ? module->date->typeModule : game::TypeModule::Module;
+                module->model = engine::CreateGameObject("Model", root.transform());
+                module->log = log;
+                module->tag = name;
+            });
     return data;
 }
 
@@ -209,7 +210,8 @@ inline std::vector<std::string> ListedNames(const game::CastleBase& castle) {
 // The fitted modules' own records, in order.
 inline std::vector<std::string> FittedNames(const game::CastleBase& castle) {
     std::vector<std::string> names;
-    for (const auto& module : castle.modulesBase) names.push_back(module && module->Date() ? module->Date()->nameData : "null");
+    for (const auto& module : castle.modulesBase)
+        names.push_back(module && module->Date() ? module->Date()->nameData : "null");
     return names;
 }
 

@@ -102,7 +102,8 @@ struct PlayerWorld {
         });
     }
 
-    std::shared_ptr<game::ConfigurateCastle> Configuration(std::vector<std::shared_ptr<game::ModuleData>> modules = {}) {
+    std::shared_ptr<game::ConfigurateCastle> Configuration(
+        std::vector<std::shared_ptr<game::ModuleData>> modules = {}) {
         auto configuration = std::make_shared<game::ConfigurateCastle>();
         configuration->bodyData = bodyLine;
         configuration->chassisData = wheels;
@@ -178,16 +179,40 @@ TEST(PlayerCastleInput, SteeringAndThrottleFromStickAndKeys) {
     const Case cases[] = {
         {"stick right with the camera behind: full right", {1.0f, 0.0f}, 0.0f, {}, 0.0f, 1, 1.0f, 1.0f},
         {"stick straight left (one axis) steers left", {-0.5f, 0.0f}, 0.0f, {}, 0.0f, 1, -1.0f, 0.5f},
-        {"vertical only inside the sideways dead zone goes straight", {0.3f, 0.9f}, 0.0f, {}, 0.6f, 1, 0.0f,
+        {"vertical only inside the sideways dead zone goes straight",
+         {0.3f, 0.9f},
+         0.0f,
+         {},
+         0.6f,
+         1,
+         0.0f,
          std::sqrt(0.9f)},
-        {"22 degrees off course is almost full", {0.36f, 0.9f}, 0.0f, {}, 0.0f, 1,
-         std::atan(0.4f) * 57.29578f / 45.0f * 2.0f, std::sqrt(0.36f * 0.36f + 0.81f)},
+        {"22 degrees off course is almost full",
+         {0.36f, 0.9f},
+         0.0f,
+         {},
+         0.0f,
+         1,
+         std::atan(0.4f) * 57.29578f / 45.0f * 2.0f,
+         std::sqrt(0.36f * 0.36f + 0.81f)},
         {"camera turned right: stick forward means right", {0.0f, 1.0f}, 90.0f, {}, 0.0f, 1, 1.0f, 1.0f},
         {"without a camera the stick follows the body", {1.0f, 0.0f}, nan, {}, 0.5f, 1, 0.0f, 1.0f},
         {"released stick eases back to centre", {0.0f, 0.0f}, 0.0f, {}, 0.6f, 1, 0.6f * 0.94f, 0.0f},
-        {"holding A moves 40% of the way to full left each frame", {0.0f, 0.0f}, 0.0f, {engine::KeyCode::A}, 0.0f, 2,
-         -0.4f * 0.94f - (1.0f - 0.4f * 0.94f) * 0.4f, 0.0f},
-        {"W and S together give reverse", {0.0f, 0.0f}, 0.0f, {engine::KeyCode::W, engine::KeyCode::S}, 0.0f, 1, 0.0f,
+        {"holding A moves 40% of the way to full left each frame",
+         {0.0f, 0.0f},
+         0.0f,
+         {engine::KeyCode::A},
+         0.0f,
+         2,
+         -0.4f * 0.94f - (1.0f - 0.4f * 0.94f) * 0.4f,
+         0.0f},
+        {"W and S together give reverse",
+         {0.0f, 0.0f},
+         0.0f,
+         {engine::KeyCode::W, engine::KeyCode::S},
+         0.0f,
+         1,
+         0.0f,
          -1.0f},
         {"a broken stick reading counts as none", {nan, nan}, 0.0f, {}, 0.5f, 1, 0.5f * 0.94f, 0.0f},
     };
@@ -232,7 +257,8 @@ TEST(PlayerCastle, ChangeLevelWithinTheChassisLine) {
 
         EXPECT_EQ(castle->CastleLevel(), c.changes ? c.to : c.from);
         EXPECT_EQ(levelUps, c.changes ? 1 : 0);
-        EXPECT_EQ(castle->CurrentChassis() != before.Get(), c.changes) << "a change reassembles, also at the same level";
+        EXPECT_EQ(castle->CurrentChassis() != before.Get(), c.changes)
+            << "a change reassembles, also at the same level";
         EXPECT_EQ(castle->UpdateEffect->activeSelf(), c.changes);
         const int level = c.changes ? c.to : c.from;
         EXPECT_EQ(castle->modulesBase.at(0)->gameObject()->name, Clone("Top_L" + std::to_string(level)));
@@ -288,8 +314,10 @@ TEST(PlayerCastle, ANewChassisKeepsMotionBoostVisualsZonesAndExtras) {
     w.bodyLine->Bodys_Level[0] = engine::Prefab("Body_L0", [](engine::GameObject& root) {
         auto* body = root.AddComponent<game::PlayerCastleBody>();
         AddMounts(*body);
-        body->magneticZoneCoin = engine::CreateGameObject("Coins", root.transform())->AddComponent<game::MagneticZone>();
-        body->magneticZoneEnemy = engine::CreateGameObject("Creatures", root.transform())->AddComponent<game::MagneticZone>();
+        body->magneticZoneCoin =
+            engine::CreateGameObject("Coins", root.transform())->AddComponent<game::MagneticZone>();
+        body->magneticZoneEnemy =
+            engine::CreateGameObject("Creatures", root.transform())->AddComponent<game::MagneticZone>();
     });
     PlayerCastle* castle = w.Spawn();
     w.world.Seconds(1.0f);
@@ -466,7 +494,8 @@ TEST(PlayerCastle, HudFollowsChassisAndCaptain) {
     auto captainData = std::make_shared<ProbeCaptainData>();
     captainData->typeModule = game::TypeModule::Captain;
     captainData->icon = "Captain.icon";
-    captainData->captainBase = engine::Prefab("Captain", [](engine::GameObject& root) { root.AddComponent<ProbeCaptain>(); });
+    captainData->captainBase =
+        engine::Prefab("Captain", [](engine::GameObject& root) { root.AddComponent<ProbeCaptain>(); });
     castle->SetNewModule(captainData);
     ASSERT_TRUE(castle->currentCaptain);
     EXPECT_EQ(Icon(w.hud->_captain), "Captain.icon");

@@ -69,7 +69,11 @@ TEST_F(EntityTest, Damage) {
     const DamageCase cases[] = {
         {"zero damage", 100, false, 0, 100, {}},
         {"a hit", 100, false, 30, 70, {"taken 30 Cannonball", "changes"}},
-        {"overkill reports the requested damage, then dies", 50, false, 80, 0,
+        {"overkill reports the requested damage, then dies",
+         50,
+         false,
+         80,
+         0,
          {"taken 80 Cannonball", "changes", "death", "completed"}},
         {"already at zero", 0, false, 10, 0, {}},
         {"dying", 40, true, 10, 40, {}},
@@ -437,8 +441,9 @@ TEST_F(EntityTest, KillAllTweensStopsRecordedTweensWithoutCompletingThem) {
     int completed = 0;
     float value = 0;
     for (int i = 0; i < 2; ++i)
-        e->SafeTween(engine::Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 1.f)
-                         .OnComplete([&] { ++completed; }));
+        e->SafeTween(engine::Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 1.f).OnComplete([&] {
+            ++completed;
+        }));
     e->SafeTween({});
     EXPECT_EQ(e->ActiveTweens().size(), 2u);
     w.world.Frame();

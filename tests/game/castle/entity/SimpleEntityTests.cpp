@@ -150,8 +150,10 @@ TEST(PlantsTest, AnyHitOrBiteDestroysItAndDropsItsReward) {
         });
         const int shots = w.sound->oneShotCount();
 
-        if (c.eat) plant->Eat();
-        else plant->Damage(0.01f, TypeDamage::Arrow);
+        if (c.eat)
+            plant->Eat();
+        else
+            plant->Damage(0.01f, TypeDamage::Arrow);
         plant->Damage(50, TypeDamage::Arrow);
         if (c.eat) plant->Eat();
 
@@ -209,8 +211,10 @@ TEST(TestTargetTest, RemainsStayOrTheTargetGoesAfterItsDelayInRealTime) {
         engine::Ref<engine::GameObject> go(target->gameObject());
         engine::Time::SetTimeScale(0.f);
 
-        if (c.eat) target->Eat();
-        else target->Damage(500, TypeDamage::Mine);
+        if (c.eat)
+            target->Eat();
+        else
+            target->Damage(500, TypeDamage::Mine);
 
         EXPECT_EQ(deathList, c.deathList);
         EXPECT_EQ(w.ActivePickups(PoolableType::Diamonds).size(), 1u);

@@ -130,9 +130,8 @@ TEST(Arrow, BallisticFlightHitsOnlyThroughItsTargetsBounds) {
         SCOPED_TRACE(c.name);
         ArrowWorld w;
         Target* enemy = w.AddTarget("Enemy", {6, 0.5f, 0}, {.body = TargetOptions::Body::None});
-        Target* bystander = c.bystanderOnPath
-                                ? w.AddTarget("Bystander", {3, 0.6f, 0}, {.body = TargetOptions::Body::None})
-                                : nullptr;
+        Target* bystander =
+            c.bystanderOnPath ? w.AddTarget("Bystander", {3, 0.6f, 0}, {.body = TargetOptions::Body::None}) : nullptr;
         game::Arrow* arrow = w.Take({0, 0.5f, 0});
         w.world.Frame();
         arrow->InaccurateShot(enemy, c.end, 9.0f, 1.0f, 0.3f);

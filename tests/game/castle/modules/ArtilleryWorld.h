@@ -156,14 +156,17 @@ struct ArtilleryWorld : moduletest::ModuleWorld {
         for (int i = 0; i < frames; ++i) {
             const std::vector<const void*> before = Flying();
             world.Frame();
-            auto isNew = [&before](const void* p) { return std::find(before.begin(), before.end(), p) == before.end(); };
+            auto isNew = [&before](const void* p) {
+                return std::find(before.begin(), before.end(), p) == before.end();
+            };
             const float now = engine::Time::unscaledTime();
             for (auto type : {game::PoolableType::CannonBool_Auto, game::PoolableType::CannonBool_Abil})
                 for (game::CannonBool* b : Pooled<game::CannonBool>(type))
                     if (b->IsFlying() && isNew(b))
                         balls.push_back({now, b->transform()->position(), b->cannonBool->position()});
             for (game::MortarCore* s : Pooled<game::MortarCore>(game::PoolableType::MortarCore))
-                if (s->IsFlying() && isNew(s)) shells.push_back({now, s->transform()->position(), s->vizualMin->position()});
+                if (s->IsFlying() && isNew(s))
+                    shells.push_back({now, s->transform()->position(), s->vizualMin->position()});
         }
     }
 
@@ -211,9 +214,8 @@ struct ArtilleryWorld : moduletest::ModuleWorld {
         return module;
     }
 
-    static std::shared_ptr<game::UpgradeData_Module> Stats(float cooldownAuto, float cooldownAbility,
-                                                           float chargesAuto, float chargesAbility,
-                                                           game::Location location) {
+    static std::shared_ptr<game::UpgradeData_Module> Stats(float cooldownAuto, float cooldownAbility, float chargesAuto,
+                                                           float chargesAbility, game::Location location) {
         auto record = Record(cooldownAuto, cooldownAbility, location);
         record->charges_Auto = chargesAuto;
         record->charges_Ability = chargesAbility;

@@ -84,11 +84,14 @@ struct GridCase {
 TEST(BackMineModule, LaysItsBurstInRows) {
     const GridCase cases[] = {
         {"six mines, one row", 6, {-50, -50}, Row({0, -4, 4, -8, 8, -12}, 0)},
-        {"eight mines, a second row of two", 8, {-50, -50},
-         Join(Row({0, -4, 4, -8, 8, -12}, 0), Row({0, -4}, -4))},
-        {"twelve mines, rows of eight", 12, {-50, -50},
+        {"eight mines, a second row of two", 8, {-50, -50}, Join(Row({0, -4, 4, -8, 8, -12}, 0), Row({0, -4}, -4))},
+        {"twelve mines, rows of eight",
+         12,
+         {-50, -50},
          Join(Row({0, -4, 4, -8, 8, -12, 12, -16}, 0), Row({0, -4, 4, -8}, -4))},
-        {"fifteen mines, rows of ten", 15, {-50, -50},
+        {"fifteen mines, rows of ten",
+         15,
+         {-50, -50},
          Join(Row({0, -4, 4, -8, 8, -12, 12, -16, 16, -20}, 0), Row({0, -4, 4, -8, 8}, -4))},
         {"no ground left of the centre", 6, {-2, -50}, Row({0, 4, 8}, 0)},
     };
@@ -243,7 +246,11 @@ TEST(Mine, BlowsUpTwoSecondsAfterTheFirstTouch) {
     const BlastCase cases[] = {
         {"one enemy that stays", {{0, 0.5f, 0.5f}}, {{0, 0.5f, 0.5f}}, 0, {1}},
         {"one enemy that walks out of reach", {{0, 0.5f, 0.5f}}, {{0, 0.5f, 8}}, 0, {0}},
-        {"two enemies at once light one fuse", {{0, 0.5f, 0.5f}, {0.5f, 0.5f, 0}}, {{0, 0.5f, 0.5f}, {0.5f, 0.5f, 0}}, 0, {1, 1}},
+        {"two enemies at once light one fuse",
+         {{0, 0.5f, 0.5f}, {0.5f, 0.5f, 0}},
+         {{0, 0.5f, 0.5f}, {0.5f, 0.5f, 0}},
+         0,
+         {1, 1}},
         {"an enemy with two colliders is hit twice", {{0, 0.5f, 0.5f}}, {{0, 0.5f, 0.5f}}, 1, {2}},
     };
     for (const BlastCase& c : cases) {

@@ -67,7 +67,8 @@ TEST(CannonBool, LandingHurtsAtMostTwentyColliders) {
     std::vector<Foe*> crowd;
     // Beside the flight line, so the ball cannot touch one of them on its way down.
     for (int i = 0; i < 25; ++i)
-        crowd.push_back(w.Enemy("Crowd", {9.0f + 0.5f * static_cast<float>(i % 5), 0, 1.0f + 0.3f * static_cast<float>(i / 5)},
+        crowd.push_back(w.Enemy("Crowd",
+                                {9.0f + 0.5f * static_cast<float>(i % 5), 0, 1.0f + 0.3f * static_cast<float>(i / 5)},
                                 100.0f, 0.05f));
     Take(w)->ShotNotTarget(Muzzle(w), {10, 0, 0}, 10.0f, 0.5f, 0.0f, kEnemyMask);
     w.Run(0.7f);

@@ -109,13 +109,36 @@ struct SkipCase {
 // Next to one ordinary entity, anything unusable is skipped and an entity with two colliders counts once.
 TEST(DetectZone, KeepsEachUsableEntityOnce) {
     const SkipCase cases[] = {
-        {"dying", [](ZoneWorld& w) { w.Add("other", {1, 0, 0})->Mark(true, false); }, {"plain"}},
-        {"eaten", [](ZoneWorld& w) { w.Add("other", {1, 0, 0})->Mark(false, true); }, {"plain"}},
-        {"no lives left", [](ZoneWorld& w) { w.Add("other", {1, 0, 0}, 0.0f); }, {"plain"}},
-        {"entity disabled", [](ZoneWorld& w) { w.Add("other", {1, 0, 0})->SetEnabled(false); }, {"plain"}},
+        {"dying",
+         [](ZoneWorld& w) {
+             w.Add("other", {1, 0, 0})->Mark(true, false);
+         },
+         {"plain"}},
+        {"eaten",
+         [](ZoneWorld& w) {
+             w.Add("other", {1, 0, 0})->Mark(false, true);
+         },
+         {"plain"}},
+        {"no lives left",
+         [](ZoneWorld& w) {
+             w.Add("other", {1, 0, 0}, 0.0f);
+         },
+         {"plain"}},
+        {"entity disabled",
+         [](ZoneWorld& w) {
+             w.Add("other", {1, 0, 0})->SetEnabled(false);
+         },
+         {"plain"}},
         {"object inactive",
-         [](ZoneWorld& w) { w.Add("other", {1, 0, 0})->gameObject()->SetActive(false); }, {"plain"}},
-        {"another layer", [](ZoneWorld& w) { w.Add("other", {1, 0, 0}, 100.0f, kEnemyLayer + 1); }, {"plain"}},
+         [](ZoneWorld& w) {
+             w.Add("other", {1, 0, 0})->gameObject()->SetActive(false);
+         },
+         {"plain"}},
+        {"another layer",
+         [](ZoneWorld& w) {
+             w.Add("other", {1, 0, 0}, 100.0f, kEnemyLayer + 1);
+         },
+         {"plain"}},
         {"collider without an entity",
          [](ZoneWorld& w) {
              engine::GameObject* go = w.world.Create("other");

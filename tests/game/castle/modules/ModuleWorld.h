@@ -77,7 +77,9 @@ struct ModuleWorld {
         castle = world.Create("Castle")->AddComponent<TestCastle>();
         engine::GameObject* bodyObject = world.Create("Body", castle->transform());
         body = bodyObject->AddComponent<TestBody>();
-        auto mount = [&](const char* name) { return engine::Ref<engine::GameObject>(world.Create(name, bodyObject->transform())); };
+        auto mount = [&](const char* name) {
+            return engine::Ref<engine::GameObject>(world.Create(name, bodyObject->transform()));
+        };
         body->slot_Top = mount("Top");
         body->slot_Crew = mount("Crew");
         body->slot_Front = mount("Front");

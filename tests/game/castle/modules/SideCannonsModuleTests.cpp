@@ -123,8 +123,9 @@ TEST(SideCannons, AutomaticShotsEveryFourTenthsOfARealSecond) {
                     // The enemy walks 2 units a game second, 0.2 between shots at half speed.
                     EXPECT_NEAR(l.target.x - shots[0][0].target.x, 0.4f * static_cast<float>(k), 0.03f);
                 } else {
-                    const bool known = std::any_of(c.blankTargets.begin(), c.blankTargets.end(),
-                                                   [&l](const engine::Vector3& t) { return Dist(l.target, t) < 1e-3f; });
+                    const bool known =
+                        std::any_of(c.blankTargets.begin(), c.blankTargets.end(),
+                                    [&l](const engine::Vector3& t) { return Dist(l.target, t) < 1e-3f; });
                     EXPECT_TRUE(known);
                     // The ball below point A leaves from muzzle 0, the one below point B from muzzle 1.
                     EXPECT_LT(Dist(l.start, {l.target.x < 0 ? -1.0f : 1.0f, 2, 0}), 1e-3f);

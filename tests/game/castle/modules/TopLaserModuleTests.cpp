@@ -164,7 +164,11 @@ struct ReleaseCase {
 TEST(TopLaser, LetsGoOfAnEnemyTheScanNoLongerLists) {
     const ReleaseCase cases[] = {
         {"dies", [](Foe* f) { f->Damage(10000.0f, game::TypeDamage::Laser); }, 1},
-        {"leaves the range", [](Foe* f) { f->transform()->SetPosition({40, 0, 0}); }, 1},
+        {"leaves the range",
+         [](Foe* f) {
+             f->transform()->SetPosition({40, 0, 0});
+         },
+         1},
         {"switched off", [](Foe* f) { f->gameObject()->SetActive(false); }, 1},
         {"destroyed", [](Foe* f) { engine::Destroy(f->gameObject()); }, 0},
     };

@@ -37,7 +37,8 @@ public:
 
 protected:
     void Awake() override {
-        OnDamageTaken.Add([this](float amount, game::TypeDamage) { hits.emplace_back(engine::Time::unscaledTime(), amount); });
+        OnDamageTaken.Add(
+            [this](float amount, game::TypeDamage) { hits.emplace_back(engine::Time::unscaledTime(), amount); });
     }
 };
 

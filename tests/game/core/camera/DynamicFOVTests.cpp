@@ -100,7 +100,8 @@ TEST(DynamicFOV, AFrameWithoutTimeKeepsTheViewFinite) {
 TEST(DynamicFOV, WithoutAFollowTargetItWarnsAndSwitchesItselfOff) {
     FovFixture f(false);
     f.world.Frame();
-    EXPECT_TRUE(f.world.Logged(engine::LogType::Warning, "Virtual Camera не имеет Follow target. Динамический FOV отключен."));
+    EXPECT_TRUE(
+        f.world.Logged(engine::LogType::Warning, "Virtual Camera не имеет Follow target. Динамический FOV отключен."));
     EXPECT_FALSE(f.fov->enabled());
     EXPECT_EQ(f.rig->fieldOfView, 50.0f);
 }

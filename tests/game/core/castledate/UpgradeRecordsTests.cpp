@@ -130,12 +130,9 @@ struct LegendaryCase {
 
 TEST(UpgradeData_Module, LegendaryArgumentSetsAClearFlagAndClearsEverythingElse) {
     const LegendaryCase cases[] = {
-        {false, true, true, false, true, false},
-        {true, false, true, false, false, false},
-        {false, false, true, true, true, true},
-        {true, true, true, true, false, false},
-        {true, true, false, false, false, false},
-        {false, false, false, false, false, false},
+        {false, true, true, false, true, false},  {true, false, true, false, false, false},
+        {false, false, true, true, true, true},   {true, true, true, true, false, false},
+        {true, true, false, false, false, false}, {false, false, false, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before0 << c.before1 << " with " << c.arg0 << c.arg1);
@@ -217,7 +214,12 @@ TEST(UpgradeData_Module, HasUpgradesWhenAnythingDiffersFromZero) {
         {"lowered cooldown from zero", [](UpgradeData_Module& r) { r.UpgradeModule_Cooldown(-0.5f, 0.0f); }, true},
         {"level", [](UpgradeData_Module& r) { r.level_Cooldown = 1; }, true},
         {"second flag", [](UpgradeData_Module& r) { r.legendary_1 = true; }, true},
-        {"location and index alone", [](UpgradeData_Module& r) { r.moduleIndex = 5; r.location = Location::Back; }, false},
+        {"location and index alone",
+         [](UpgradeData_Module& r) {
+             r.moduleIndex = 5;
+             r.location = Location::Back;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,7 +260,8 @@ TEST(UpgradeData_Basic, LivesAreWholeTiesToEvenWhileSpeedAndTankAreKept) {
         float value;
         float lives;
     };
-    const Case cases[] = {{10.5f, 10.0f}, {11.5f, 12.0f}, {2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {7.4f, 7.0f}, {7.6f, 8.0f}};
+    const Case cases[] = {{10.5f, 10.0f}, {11.5f, 12.0f}, {2.5f, 2.0f}, {3.5f, 4.0f},
+                          {-2.5f, -2.0f}, {7.4f, 7.0f},   {7.6f, 8.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         UpgradeData_Basic record;

@@ -147,8 +147,8 @@ TEST(JoystickDegenerate, AZeroRadiusBaseOrBoostRadiusNeverGivesNaN) {
         Pad t(local, c.baseWidth, c.boostRadius);
         const Vector2 press{900.0f, 500.0f};
         t.Hold(press, press + Vector2(120.0f, 160.0f));
-        for (float v : {t.joystick->horizontal(), t.joystick->vertical(), t.joystick->magnitude(), t.joystick->inputBoost.x,
-                        t.joystick->inputBoost.y})
+        for (float v : {t.joystick->horizontal(), t.joystick->vertical(), t.joystick->magnitude(),
+                        t.joystick->inputBoost.x, t.joystick->inputBoost.y})
             EXPECT_TRUE(std::isfinite(v));
         if (c.baseWidth == 0.0f) {
             EXPECT_EQ(t.joystick->magnitude(), 0.0f);

@@ -10,9 +10,9 @@
 #include "engine/core/Transform.h"
 #include "game/castle/enemy/SpawnEnemyPoint.h"
 #include "game/core/gamecore/EnemySpawnController.h"
+#include "game/core/gamecore/RunWorld.h"
 #include "game/core/level/LevelHandler.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/gamecore/RunWorld.h"
 
 namespace {
 
@@ -26,9 +26,8 @@ struct SpawnFixture : runtest::RunWorld {
     SpawnFixture() {
         spawner = world.Create("Enemy Spawner")->AddComponent<game::EnemySpawnController>();
         spawner->allEnemyCastleFeatures = catalogue;
-        spawner->enemyCastlePrefab = engine::Prefab("Enemy Castle", [](engine::GameObject& root) {
-            root.AddComponent<EnemyCastle>();
-        });
+        spawner->enemyCastlePrefab =
+            engine::Prefab("Enemy Castle", [](engine::GameObject& root) { root.AddComponent<EnemyCastle>(); });
     }
     game::SpawnEnemyPoint* Point(const char* name, std::vector<Vector3> positions) {
         auto* point = world.Create(name)->AddComponent<game::SpawnEnemyPoint>();

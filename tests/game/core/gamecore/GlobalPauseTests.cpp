@@ -82,7 +82,9 @@ TEST(GlobalPause, OneSwitchFreezesEverySystemAndTheFirstResumeEndsIt) {
              w.music->StopMusic();
              w.pause->StopPauseGame();
          },
-         false, State::None, {true, false}},
+         false,
+         State::None,
+         {true, false}},
     };
     PauseWorld w;
     ASSERT_EQ(w.music->currentState, State::Menu);
@@ -112,7 +114,8 @@ TEST(GlobalPause, NothingMovesWhilePausedAndEverythingGoesOnAfterwards) {
     float value = 0.0f;
     int delayed = 0;
     engine::Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetEase(engine::Ease::Linear);
-    engine::Tween::DelayedCall(0.1f, [&] { ++delayed; }, true);
+    engine::Tween::DelayedCall(
+        0.1f, [&] { ++delayed; }, true);
     w.world.Frame();
 
     w.pause->StartPauseGame();

@@ -106,7 +106,8 @@ struct RunWorld {
         body->lives = {30, 90, 100};
         body->speed = {4, 12, 100};
         body->tank = {20, 60, 100};
-        for (int level = 0; level < 4; ++level) body->Bodys_Level.push_back(BodyTemplate("Body L" + std::to_string(level)));
+        for (int level = 0; level < 4; ++level)
+            body->Bodys_Level.push_back(BodyTemplate("Body L" + std::to_string(level)));
         catalogue->body_AllData = body;
         catalogue->chassis_AllData = {Chassis("Wheels A"), Chassis("Wheels B")};
         catalogue->crew_AllData = {Module("Archers", game::Location::Crew, game::TypeModule::Crew),
@@ -128,7 +129,8 @@ struct RunWorld {
 
         music = world.Create("Music")->AddComponent<game::MusicManager>();
         const auto silent = [](const char* name) {
-            return engine::AudioClip::Generate(name, 60.0f, [](float) { return 0.0f; }, 200);
+            return engine::AudioClip::Generate(
+                name, 60.0f, [](float) { return 0.0f; }, 200);
         };
         music->menuMusic = silent("menu");
         music->calmGameMusic = silent("calm");
@@ -147,9 +149,8 @@ struct RunWorld {
         manager = world.Create("Game Manager")->AddComponent<game::GameManager>();
         manager->allCastleFeatures = catalogue;
         manager->spawnPoint = spawn;
-        manager->playerCastlePrefab = engine::Prefab("Player Castle", [](engine::GameObject& root) {
-            root.AddComponent<game::PlayerCastle>();
-        });
+        manager->playerCastlePrefab =
+            engine::Prefab("Player Castle", [](engine::GameObject& root) { root.AddComponent<game::PlayerCastle>(); });
         manager->OnStartGame.Add([this] { ++starts; });
         manager->OnStopGame.Add([this] { ++stops; });
     }

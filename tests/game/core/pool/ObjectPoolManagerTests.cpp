@@ -15,9 +15,9 @@ namespace {
 
 using game::IPoolable;
 using game::ObjectPoolManager;
+using game::PoolableType;
 using game::PoolConfig;
 using game::PoolData;
-using game::PoolableType;
 
 // What a pooled object saw when it was created.
 struct Creation {
@@ -207,7 +207,8 @@ TEST_F(PoolTest, ObjectsDestroyedFromOutsideLeaveThePoolAndFreeTheirPlace) {
     IPoolable* inUse = pools->Get(PoolableType::Gold);
     world.Frame();
     ASSERT_EQ(pool.Available.size(), 1u);
-    engine::Ref<engine::GameObject> idleObject(pools->Pool(PoolableType::Gold)->members.at(pool.Available.front()).poolable->GameObject());
+    engine::Ref<engine::GameObject> idleObject(
+        pools->Pool(PoolableType::Gold)->members.at(pool.Available.front()).poolable->GameObject());
     engine::Destroy(inUse->GameObject());
     engine::Destroy(idleObject.Get());
     world.Frame();

@@ -27,9 +27,7 @@ protected:
         engine::Resources::Register<PlayerConfigurationSO>("PlayerConfigurationSO",
                                                            std::make_shared<PlayerConfigurationSO>());
     }
-    engine::MemoryPreferenceStore& Store() {
-        return static_cast<engine::MemoryPreferenceStore&>(PlayerPrefs::Store());
-    }
+    engine::MemoryPreferenceStore& Store() { return static_cast<engine::MemoryPreferenceStore&>(PlayerPrefs::Store()); }
     PlayerConfigurationSO& Loadout() { return *PlayerConfigurationSO::Instance(); }
     // A new run of the program: a fresh asset filled from whatever the store holds.
     PlayerConfigurationSO& Reload() {
@@ -121,7 +119,8 @@ TEST_F(LoadoutStore, SelectionNeedsOwnershipAndAMountAndReportsOnlyWhatItStored)
         {"crew not owned", TypeModule::Crew, Location::Crew, 4, false, "Экипаж с индексом 4 не доступен для выбора!"},
         {"module not owned", TypeModule::Module, Location::Front, 2, false,
          "Модуль с индексом 2 не доступен для Location: Front"},
-        {"module at no mount", TypeModule::Module, Location::Captain, 0, false, "Неверный Location для модуля: Captain"},
+        {"module at no mount", TypeModule::Module, Location::Captain, 0, false,
+         "Неверный Location для модуля: Captain"},
         {"unhandled kind", TypeModule::None, Location::Top, 0, false, "Неподдерживаемый TypeModule: None"},
     };
     for (const auto& c : cases) {
@@ -173,9 +172,9 @@ TEST_F(LoadoutStore, UnlockAddsSortedWritesWithoutFlushAndAnnounces) {
         int index;
     };
     const Refused refused[] = {
-        {TypeModule::Module, Location::Top, 2},        {TypeModule::Module, Location::Chassis, 1},
-        {TypeModule::Chassis, Location::Chassis, 41},  {TypeModule::Chassis, Location::Chassis, -1},
-        {TypeModule::Module, Location::Top, -2},       {TypeModule::None, Location::Top, 3},
+        {TypeModule::Module, Location::Top, 2},       {TypeModule::Module, Location::Chassis, 1},
+        {TypeModule::Chassis, Location::Chassis, 41}, {TypeModule::Chassis, Location::Chassis, -1},
+        {TypeModule::Module, Location::Top, -2},      {TypeModule::None, Location::Top, 3},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(testing::Message() << r.kind << " " << r.location << " " << r.index);
@@ -214,14 +213,35 @@ TEST_F(LoadoutStore, StoredIndicesThatCannotBeSelectedFallBackWithAWarning) {
         int loaded;
     };
     const Case cases[] = {
-        {"owned chassis is kept", {{"Available_Chassis", "0,4"}}, "ChassisIndex", 4, TypeModule::Chassis, Location::Chassis, 4},
+        {"owned chassis is kept",
+         {{"Available_Chassis", "0,4"}},
+         "ChassisIndex",
+         4,
+         TypeModule::Chassis,
+         Location::Chassis,
+         4},
         {"chassis not owned", {}, "ChassisIndex", 5, TypeModule::Chassis, Location::Chassis, 0},
-        {"chassis beyond the range", {{"Available_Chassis", "0,55"}}, "ChassisIndex", 55, TypeModule::Chassis,
-         Location::Chassis, 0},
-        {"default chassis not owned either", {{"Available_Chassis", "6,2"}}, "ChassisIndex", 9, TypeModule::Chassis,
-         Location::Chassis, 2},
-        {"top module not owned and default gone", {{"Available_Module_Top", "-1"}}, "ModuleTopIndex", 3,
-         TypeModule::Module, Location::Top, -1},
+        {"chassis beyond the range",
+         {{"Available_Chassis", "0,55"}},
+         "ChassisIndex",
+         55,
+         TypeModule::Chassis,
+         Location::Chassis,
+         0},
+        {"default chassis not owned either",
+         {{"Available_Chassis", "6,2"}},
+         "ChassisIndex",
+         9,
+         TypeModule::Chassis,
+         Location::Chassis,
+         2},
+        {"top module not owned and default gone",
+         {{"Available_Module_Top", "-1"}},
+         "ModuleTopIndex",
+         3,
+         TypeModule::Module,
+         Location::Top,
+         -1},
         {"crew not owned", {{"Available_Crew", "-1,2"}}, "CrewIndex", 7, TypeModule::Crew, Location::Crew, -1},
         {"no crew not owned", {{"Available_Crew", "2,5"}}, "CrewIndex", -1, TypeModule::Crew, Location::Crew, 2},
         {"negative module index", {}, "ModuleBackIndex", -7, TypeModule::Module, Location::Back, -1},
@@ -272,7 +292,8 @@ TEST_F(LoadoutStore, MissingDataObjectStillGivesAWorkingLoadout) {
 
 TEST_F(LoadoutStore, DataObjectFileIsReadThenReplacedByTheStoredLoadout) {
     enginetests::TempDirectory root;
-    root.Write("PlayerConfigurationSO.json", R"({"chassisIndex": 3, "available_Chassis": [0, 3], "moduleBackIndex": 2})");
+    root.Write("PlayerConfigurationSO.json",
+               R"({"chassisIndex": 3, "available_Chassis": [0, 3], "moduleBackIndex": 2})");
     const auto previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(root.Path());
     engine::Resources::Register<PlayerConfigurationSO>("PlayerConfigurationSO", nullptr);

@@ -73,9 +73,9 @@ TEST(ProgressManager, RequirementsFollowTheTableThenGrowGeometrically) {
         int level;
         int requirement;
     };
-    const Case cases[] = {{-4, 0},     {0, 0},       {1, 100},     {2, 250},     {10, 11000},
-                          {11, 21750}, {12, 31538},  {13, 45729},  {41, 1508341760},
-                          {42, kIntMax}, {500, kIntMax}, {kIntMax, kIntMax}};
+    const Case cases[] = {{-4, 0},          {0, 0},        {1, 100},       {2, 250},
+                          {10, 11000},      {11, 21750},   {12, 31538},    {13, 45729},
+                          {41, 1508341760}, {42, kIntMax}, {500, kIntMax}, {kIntMax, kIntMax}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(m->GetRequirementForLevel(c.level), c.requirement);
@@ -106,7 +106,10 @@ TEST(ProgressManager, AddedPointsClimbAsManyLevelsAsTheyReach) {
         {"two levels and a rest", {701}, {3, 1, 800}, {2, 3}, {1}},
         {"points carry over between calls", {200, 100}, {2, 50, 450}, {2}, {200, 50}},
         {"the whole table", {31500}, {10, 0, 21750}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, {0}},
-        {"into the geometric levels", {31500, 21750 + 31537}, {11, 31537, 31538}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        {"into the geometric levels",
+         {31500, 21750 + 31537},
+         {11, 31537, 31538},
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
          {0, 31537}},
         {"zero and negative are ignored", {0, -5}, {1, 0, 250}, {}, {}},
     };
@@ -319,8 +322,8 @@ TEST(ProgressData, PercentageIsNotClampedAndZeroWithoutARequirement) {
         ProgressData data;
         float percentage;
     };
-    const Case cases[] = {{{}, 0.0f}, {{1, 50, 200}, 0.25f}, {{1, 300, 100}, 3.0f}, {{4, 10, 0}, 0.0f},
-                          {{4, 10, -5}, 0.0f}};
+    const Case cases[] = {
+        {{}, 0.0f}, {{1, 50, 200}, 0.25f}, {{1, 300, 100}, 3.0f}, {{4, 10, 0}, 0.0f}, {{4, 10, -5}, 0.0f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(c.data.GetProgressPercentage(), c.percentage);
     EXPECT_EQ(ProgressData(), ProgressData(1, 0, 100));
 }

@@ -101,8 +101,8 @@ TEST(ProgressionSystem, BuyingEveryStepReachesTheEndAndEveryStepMovesTheStat) {
         Limits limits;
     };
     const Walk walks[] = {
-        {"damage", Grow, {10.0f, 60.0f, 100}},     {"small range", Grow, {0.5f, 2.0f, 10}},
-        {"lives", Grow, {100.0f, 500.0f, 10}},     {"cooldown", Fall, {3.0f, 1.0f, 120}},
+        {"damage", Grow, {10.0f, 60.0f, 100}},        {"small range", Grow, {0.5f, 2.0f, 10}},
+        {"lives", Grow, {100.0f, 500.0f, 10}},        {"cooldown", Fall, {3.0f, 1.0f, 120}},
         {"short cooldown", Fall, {12.0f, 0.5f, 180}}, {"charges", Count, {1.0f, 5.0f, 150}},
     };
     for (const Walk& walk : walks) {
@@ -114,7 +114,8 @@ TEST(ProgressionSystem, BuyingEveryStepReachesTheEndAndEveryStepMovesTheStat) {
         for (; steps < 5000; ++steps) {
             const UpgradeResult next = walk.curve(value, walk.limits);
             if (next.nextPrice.gold == kMaxed) break;
-            ASSERT_TRUE(falls ? next.nextValue < value : next.nextValue > value) << "step " << steps << " from " << value;
+            ASSERT_TRUE(falls ? next.nextValue < value : next.nextValue > value)
+                << "step " << steps << " from " << value;
             ASSERT_GE(next.nextPrice.gold, lastPrice);
             lastPrice = next.nextPrice.gold;
             value = next.nextValue;

@@ -63,9 +63,7 @@ protected:
         RegisterAssets();
         return Upgrades();
     }
-    engine::MemoryPreferenceStore& Store() {
-        return static_cast<engine::MemoryPreferenceStore&>(PlayerPrefs::Store());
-    }
+    engine::MemoryPreferenceStore& Store() { return static_cast<engine::MemoryPreferenceStore&>(PlayerPrefs::Store()); }
     Keys TableKeys() {
         Keys keys;
         for (const auto& [key, record] : Upgrades().moduleUpgrades) keys.push_back(key);
@@ -161,7 +159,8 @@ TEST_F(UpgradeStore, PurchaseEditsTheRecordThenAnnouncesEveryPartThenSavesAndNam
     record->Upgrade_Ability.Add([&](float d, float c) { heard.push_back(engine::Format("ability {0} {1}", d, c)); });
     record->Upgrade_Cooldown.Add([&](float a, float b) { heard.push_back(engine::Format("cooldown {0} {1}", a, b)); });
     record->Upgrade_Legendary.Add([&](bool a, bool b) { heard.push_back(engine::Format("legendary {0} {1}", a, b)); });
-    record->Upgrade_Lavel.Add([&](int c, int a, int m) { heard.push_back(engine::Format("levels {0} {1} {2}", c, a, m)); });
+    record->Upgrade_Lavel.Add(
+        [&](int c, int a, int m) { heard.push_back(engine::Format("levels {0} {1} {2}", c, a, m)); });
     Upgrades().OnModuleUpgradeChanged.Add([&](const std::string& key) {
         heard.push_back("changed " + key);
         EXPECT_EQ(PlayerPrefs::GetString("ModuleUpgradeKeys"), "Top_0");
@@ -180,12 +179,15 @@ TEST_F(UpgradeStore, PurchaseEditsTheRecordThenAnnouncesEveryPartThenSavesAndNam
         const char* key;
         float value;
     };
-    const Stored floats[] = {{"Top_0_damage_Auto", 1.5f},    {"Top_0_charges_Auto", 1.0f},
-                             {"Top_0_cooldown_Auto", 2.0f},  {"Top_0_damage_Ability", 3.0f},
+    const Stored floats[] = {{"Top_0_damage_Auto", 1.5f},     {"Top_0_charges_Auto", 1.0f},
+                             {"Top_0_cooldown_Auto", 2.0f},   {"Top_0_damage_Ability", 3.0f},
                              {"Top_0_charges_Ability", 1.0f}, {"Top_0_cooldown_Ability", 8.0f}};
     for (const auto& f : floats) EXPECT_EQ(PlayerPrefs::GetFloat(f.key, -1.0f), f.value) << f.key;
-    const Stored ints[] = {{"Top_0_level_Ability", 0},   {"Top_0_level_Automatic", 1}, {"Top_0_level_Cooldown", 0},
-                           {"Top_0_legendary_0", 0},     {"Top_0_legendary_1", 0}};
+    const Stored ints[] = {{"Top_0_level_Ability", 0},
+                           {"Top_0_level_Automatic", 1},
+                           {"Top_0_level_Cooldown", 0},
+                           {"Top_0_legendary_0", 0},
+                           {"Top_0_legendary_1", 0}};
     for (const auto& i : ints) EXPECT_EQ(PlayerPrefs::GetInt(i.key, -1), static_cast<int>(i.value)) << i.key;
     EXPECT_TRUE(world.Logged(LogType::Log, "Сохранены данные прокачки для модуля: Top_0"));
     EXPECT_EQ(Upgrades().GetModuleUpgradeData(Location::Top, 0, data), record);
@@ -227,7 +229,11 @@ TEST_F(UpgradeStore, StoredValuesLoadAsTheyWereWrittenAndDamagedOnesAsDefaults) 
         bool warned;
     };
     const Case cases[] = {
-        {"clean", [] { PlayerPrefs::SetFloat("Top_0_damage_Auto", 4.5f); PlayerPrefs::SetInt("Top_0_legendary_0", 1); },
+        {"clean",
+         [] {
+             PlayerPrefs::SetFloat("Top_0_damage_Auto", 4.5f);
+             PlayerPrefs::SetInt("Top_0_legendary_0", 1);
+         },
          4.5f, true, 10.0f, false},
         {"flag other than 1", [] { PlayerPrefs::SetInt("Top_0_legendary_0", 2); }, 0.0f, false, 10.0f, false},
         {"value of the wrong kind", [] { PlayerPrefs::SetString("Top_0_damage_Auto", "lots"); }, 0.0f, false, 10.0f,
@@ -347,15 +353,41 @@ TEST_F(UpgradeStore, BasicChangesGoThroughTheRecordThenWriteThenAnnounce) {
         const char* log;
     };
     const Case cases[] = {
-        {"set lives", [](UpgradeManagerSO& u) { u.SetLives(11.5f); }, 12, 3.25f, 20, {"lives 12", "store 12"},
+        {"set lives",
+         [](UpgradeManagerSO& u) { u.SetLives(11.5f); },
+         12,
+         3.25f,
+         20,
+         {"lives 12", "store 12"},
          "Жизни установлены: 11.5"},
-        {"set speed", [](UpgradeManagerSO& u) { u.SetSpeed(4.5f); }, 10, 4.5f, 20, {"speed 4.5", "store 10"},
+        {"set speed",
+         [](UpgradeManagerSO& u) { u.SetSpeed(4.5f); },
+         10,
+         4.5f,
+         20,
+         {"speed 4.5", "store 10"},
          "Скорость установлена: 4.5"},
-        {"set tank", [](UpgradeManagerSO& u) { u.SetTank(35.5f); }, 10, 3.25f, 35.5f, {"tank 35.5", "store 10"}, nullptr},
-        {"increase lives stays whole", [](UpgradeManagerSO& u) { u.IncreaseLives(2.5f); }, 12, 3.25f, 20,
-         {"lives 12", "store 12"}, "Жизни увеличены на 2.5. Новое значение: 12"},
+        {"set tank",
+         [](UpgradeManagerSO& u) { u.SetTank(35.5f); },
+         10,
+         3.25f,
+         35.5f,
+         {"tank 35.5", "store 10"},
+         nullptr},
+        {"increase lives stays whole",
+         [](UpgradeManagerSO& u) { u.IncreaseLives(2.5f); },
+         12,
+         3.25f,
+         20,
+         {"lives 12", "store 12"},
+         "Жизни увеличены на 2.5. Новое значение: 12"},
         {"increase by nothing", [](UpgradeManagerSO& u) { u.IncreaseSpeed(0.0f); }, 10, 3.25f, 20, {}, nullptr},
-        {"multiply speed", [](UpgradeManagerSO& u) { u.MultiplySpeed(2.0f); }, 10, 6.5f, 20, {"speed 6.5", "store 10"},
+        {"multiply speed",
+         [](UpgradeManagerSO& u) { u.MultiplySpeed(2.0f); },
+         10,
+         6.5f,
+         20,
+         {"speed 6.5", "store 10"},
          "Скорость умножена на 2. Новое значение: 6.5"},
         {"multiply by a negative", [](UpgradeManagerSO& u) { u.MultiplyLives(-1.0f); }, 10, 3.25f, 20, {}, nullptr},
     };
@@ -430,9 +462,8 @@ TEST_F(UpgradeStore, EveryKeyRoundTripsThroughSqliteAcrossAReopen) {
         Location location;
         int index;
     };
-    const Slot slots[] = {{Location::Top, 0},       {Location::Side_Left, 0}, {Location::Side_Right, 3},
-                          {Location::Side, 2},      {Location::Crew, 2},      {Location::Back, 12},
-                          {Location::Front, 40}};
+    const Slot slots[] = {{Location::Top, 0},  {Location::Side_Left, 0}, {Location::Side_Right, 3}, {Location::Side, 2},
+                          {Location::Crew, 2}, {Location::Back, 12},     {Location::Front, 40}};
     float step = 1.0f;
     for (const auto& s : slots) {
         upgrades.UpdateModuleUpgradeParameter(MakeModule(s.location), s.index, [step](UpgradeData_Module& r) {

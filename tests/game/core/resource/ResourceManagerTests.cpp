@@ -59,9 +59,7 @@ protected:
         engine::DestroyImmediate(old->gameObject());
         return MakeWallet(std::move(settings));
     }
-    engine::MemoryPreferenceStore& Store() {
-        return static_cast<engine::MemoryPreferenceStore&>(PlayerPrefs::Store());
-    }
+    engine::MemoryPreferenceStore& Store() { return static_cast<engine::MemoryPreferenceStore&>(PlayerPrefs::Store()); }
     // Records every change event of a wallet, in order.
     void Record(ResourceManager* wallet) {
         wallet->OnResourceChanged.AddListener(
@@ -69,9 +67,12 @@ protected:
         wallet->OnResourceAmountChanged.AddListener([this](ResourceType type, int old, int value) {
             heard.push_back(engine::Format("{0} {1} -> {2}", type, old, value));
         });
-        wallet->OnResourcesChanged.AddListener([this](CurrencyCost all) { heard.push_back(engine::Format("all {0}", all)); });
-        wallet->OnPurchaseSuccess.AddListener([this](CurrencyCost cost) { heard.push_back(engine::Format("paid {0}", cost)); });
-        wallet->OnPurchaseFailed.AddListener([this](CurrencyCost cost) { heard.push_back(engine::Format("refused {0}", cost)); });
+        wallet->OnResourcesChanged.AddListener(
+            [this](CurrencyCost all) { heard.push_back(engine::Format("all {0}", all)); });
+        wallet->OnPurchaseSuccess.AddListener(
+            [this](CurrencyCost cost) { heard.push_back(engine::Format("paid {0}", cost)); });
+        wallet->OnPurchaseFailed.AddListener(
+            [this](CurrencyCost cost) { heard.push_back(engine::Format("refused {0}", cost)); });
     }
 
     engine::testing::World world;
@@ -134,10 +135,16 @@ TEST_F(Wallet, PurchaseIsAllOrNothingAndANegativePartNeverPaysThePlayer) {
     };
     const Case cases[] = {
         {{150, 0, 3}, {100, 1, 0}, false, {150, 0, 3}, {"refused 100 Gold, 1 Rubies"}},
-        {{150, 1, 3}, {100, 1, 0}, true, {50, 0, 3},
+        {{150, 1, 3},
+         {100, 1, 0},
+         true,
+         {50, 0, 3},
          {"Gold = 50", "Gold 150 -> 50", "all 50 Gold, 1 Rubies, 3 Diamonds", "Rubies = 0", "Rubies 1 -> 0",
           "all 50 Gold, 3 Diamonds", "paid 100 Gold, 1 Rubies"}},
-        {{10, 10, 10}, {10, 10, 10}, true, {0, 0, 0},
+        {{10, 10, 10},
+         {10, 10, 10},
+         true,
+         {0, 0, 0},
          {"Gold = 0", "Gold 10 -> 0", "all 10 Rubies, 10 Diamonds", "Rubies = 0", "Rubies 10 -> 0", "all 10 Diamonds",
           "Diamonds = 0", "Diamonds 10 -> 0", "all Free", "paid 10 Gold, 10 Rubies, 10 Diamonds"}},
         {{10, 10, 9}, {10, 10, 10}, false, {10, 10, 9}, {"refused 10 Gold, 10 Rubies, 10 Diamonds"}},
@@ -162,7 +169,8 @@ TEST_F(Wallet, PurchaseIsAllOrNothingAndANegativePartNeverPaysThePlayer) {
         if (c.ok)
             EXPECT_TRUE(world.Logged(LogType::Log, "Покупка успешна! Потрачено: " + c.price.ToString()));
         else
-            EXPECT_TRUE(world.Logged(LogType::Warning, "Недостаточно ресурсов для покупки. Нужно: " + c.price.ToString()));
+            EXPECT_TRUE(
+                world.Logged(LogType::Warning, "Недостаточно ресурсов для покупки. Нужно: " + c.price.ToString()));
         wallet->OnResourceChanged.RemoveAllListeners();
         wallet->OnResourceAmountChanged.RemoveAllListeners();
         wallet->OnResourcesChanged.RemoveAllListeners();
@@ -180,23 +188,71 @@ TEST_F(Wallet, AddingNeverWrapsAndRewardsRoundTiesToEven) {
         int goldEvents;
     };
     const Case cases[] = {
-        {"positive parts only", {0, 0, 0}, [](ResourceManager& w) { w.AddResources({10, 0, -5}); }, {10, 0, 0}, 1},
-        {"past the 32-bit top stops there", {INT_MAX - 5, 0, 0},
-         [](ResourceManager& w) { w.AddResource(ResourceType::Gold, 10); }, {INT_MAX, 0, 0}, 1},
-        {"at the top nothing changes", {INT_MAX, 0, 0}, [](ResourceManager& w) { w.AddResource(ResourceType::Gold, 1); },
-         {INT_MAX, 0, 0}, 0},
-        {"non-positive amount", {3, 0, 0}, [](ResourceManager& w) { w.AddResource(ResourceType::Gold, -3); }, {3, 0, 0}, 0},
+        {"positive parts only",
+         {0, 0, 0},
+         [](ResourceManager& w) {
+             w.AddResources({10, 0, -5});
+         },
+         {10, 0, 0},
+         1},
+        {"past the 32-bit top stops there",
+         {INT_MAX - 5, 0, 0},
+         [](ResourceManager& w) { w.AddResource(ResourceType::Gold, 10); },
+         {INT_MAX, 0, 0},
+         1},
+        {"at the top nothing changes",
+         {INT_MAX, 0, 0},
+         [](ResourceManager& w) { w.AddResource(ResourceType::Gold, 1); },
+         {INT_MAX, 0, 0},
+         0},
+        {"non-positive amount",
+         {3, 0, 0},
+         [](ResourceManager& w) { w.AddResource(ResourceType::Gold, -3); },
+         {3, 0, 0},
+         0},
         {"XP is not held", {0, 0, 0}, [](ResourceManager& w) { w.AddResource(ResourceType::XP, 9); }, {0, 0, 0}, 0},
-        {"reward drops negative parts", {0, 0, 0}, [](ResourceManager& w) { w.AddReward({-4, 2, 0}); }, {0, 2, 0}, 0},
-        {"7.5 rounds to 8", {0, 0, 0}, [](ResourceManager& w) { w.AddRewardWithMultiplier({5, 0, 0}, 1.5f); }, {8, 0, 0}, 1},
-        {"4.5 rounds to 4", {0, 0, 0}, [](ResourceManager& w) { w.AddRewardWithMultiplier({3, 0, 0}, 1.5f); }, {4, 0, 0}, 1},
-        {"huge multiplied reward stops at the top", {5, 0, 0},
-         [](ResourceManager& w) { w.AddRewardWithMultiplier({INT_MAX, 0, 0}, 3.0f); }, {INT_MAX, 0, 0}, 1},
-        {"negative multiplier adds nothing", {5, 0, 0},
-         [](ResourceManager& w) { w.AddRewardWithMultiplier({4, 4, 4}, -1.0f); }, {5, 0, 0}, 0},
-        {"NaN multiplier adds nothing", {5, 0, 0},
-         [](ResourceManager& w) { w.AddRewardWithMultiplier({4, 4, 4}, std::numeric_limits<float>::quiet_NaN()); },
-         {5, 0, 0}, 0},
+        {"reward drops negative parts",
+         {0, 0, 0},
+         [](ResourceManager& w) {
+             w.AddReward({-4, 2, 0});
+         },
+         {0, 2, 0},
+         0},
+        {"7.5 rounds to 8",
+         {0, 0, 0},
+         [](ResourceManager& w) {
+             w.AddRewardWithMultiplier({5, 0, 0}, 1.5f);
+         },
+         {8, 0, 0},
+         1},
+        {"4.5 rounds to 4",
+         {0, 0, 0},
+         [](ResourceManager& w) {
+             w.AddRewardWithMultiplier({3, 0, 0}, 1.5f);
+         },
+         {4, 0, 0},
+         1},
+        {"huge multiplied reward stops at the top",
+         {5, 0, 0},
+         [](ResourceManager& w) {
+             w.AddRewardWithMultiplier({INT_MAX, 0, 0}, 3.0f);
+         },
+         {INT_MAX, 0, 0},
+         1},
+        {"negative multiplier adds nothing",
+         {5, 0, 0},
+         [](ResourceManager& w) {
+             w.AddRewardWithMultiplier({4, 4, 4}, -1.0f);
+         },
+         {5, 0, 0},
+         0},
+        {"NaN multiplier adds nothing",
+         {5, 0, 0},
+         [](ResourceManager& w) {
+             w.AddRewardWithMultiplier({4, 4, 4}, std::numeric_limits<float>::quiet_NaN());
+         },
+         {5, 0, 0},
+         0},
     };
     ResourceManager* wallet = MakeWallet();
     for (const auto& c : cases) {
@@ -205,9 +261,8 @@ TEST_F(Wallet, AddingNeverWrapsAndRewardsRoundTiesToEven) {
         wallet->SetRubies(c.held.rubies);
         wallet->SetDiamonds(c.held.diamonds);
         int goldEvents = 0;
-        const auto token = wallet->OnResourceChanged.AddListener([&](ResourceType type, int) {
-            goldEvents += type == ResourceType::Gold;
-        });
+        const auto token = wallet->OnResourceChanged.AddListener(
+            [&](ResourceType type, int) { goldEvents += type == ResourceType::Gold; });
         c.add(*wallet);
         wallet->OnResourceChanged.RemoveListener(token);
         EXPECT_EQ(wallet->GetCurrentResources(), c.after);
@@ -228,7 +283,9 @@ TEST_F(Wallet, SpendingRequirementsCountsEveryRequirementOfACurrency) {
         {"none", {}, true, {100, 1, 0}},
         {"two currencies", {{ResourceType::Gold, 60}, {ResourceType::Rubies, 1}}, true, {40, 0, 0}},
         {"two of one currency add up", {{ResourceType::Gold, 60}, {ResourceType::Gold, 60}}, false, {100, 1, 0}},
-        {"a negative requirement asks for nothing", {{ResourceType::Gold, -50}, {ResourceType::Gold, 100}}, true,
+        {"a negative requirement asks for nothing",
+         {{ResourceType::Gold, -50}, {ResourceType::Gold, 100}},
+         true,
          {0, 1, 0}},
         {"XP is never held", {{ResourceType::XP, 1}}, false, {100, 1, 0}},
     };
@@ -409,8 +466,9 @@ TEST_F(Wallet, InfoFallsBackToTheBuiltInNamesAndColours) {
 
 TEST_F(Wallet, ShortcutsBuyAndAddThroughTheWallet) {
     ResourceManager* wallet = MakeWallet();
-    ResourceManagerExtensions::AddResources(*wallet, {{ResourceType::Diamonds, 4}, {ResourceType::Gold, 30},
-                                                      {ResourceType::XP, 8}, {ResourceType::Rubies, -2}});
+    ResourceManagerExtensions::AddResources(
+        *wallet,
+        {{ResourceType::Diamonds, 4}, {ResourceType::Gold, 30}, {ResourceType::XP, 8}, {ResourceType::Rubies, -2}});
     EXPECT_EQ(ResourceManagerExtensions::GetResourcesString(*wallet), "30 Gold, 4 Diamonds");
     EXPECT_TRUE(ResourceManagerExtensions::CanAfford(*wallet, {{ResourceType::Gold, 30}, {ResourceType::Diamonds, 4}}));
     EXPECT_FALSE(ResourceManagerExtensions::CanAfford(*wallet, {{ResourceType::Gold, 30}, {ResourceType::XP, 1}}));

@@ -19,7 +19,8 @@ using State = game::MusicManager::MusicState;
 
 // A long silent clip at a low sample rate: long enough never to wrap during a test.
 std::shared_ptr<engine::AudioClip> Track(const std::string& name) {
-    return engine::AudioClip::Generate(name, 120.0f, [](float) { return 0.0f; }, 200);
+    return engine::AudioClip::Generate(
+        name, 120.0f, [](float) { return 0.0f; }, 200);
 }
 
 struct MusicFixture {
