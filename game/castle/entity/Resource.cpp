@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/core/PlayerCastle.h"
-#include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/sound/SoundManager.h"
 
 namespace game {
@@ -53,14 +52,10 @@ void Resource::OnDestroy() {
     BasicEntity::OnDestroy();
 }
 
-void Resource::OnCreate() { gameObject()->SetActive(false); }
-
-void Resource::OnSpawn() { gameObject()->SetActive(true); }
-
 void Resource::OnDespawn() {
     isEat = false;
     isDying = false;
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
+    PooledBehaviour::OnDespawn();
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/castle/entity/BasicEntity.h"
-#include "game/core/pool/IPoolable.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
 class AudioClip;
@@ -15,10 +15,8 @@ namespace game {
 
 // The pooled currency pickup: dropped by dying entities, flown into the castle's tank, and paying
 // its content to the player castle when collected.
-class Resource : public BasicEntity, public IPoolable {
+class Resource : public PooledBehaviour<PoolableType::Gold, BasicEntity> {
 public:
-    // Its pool: Gold, Rubies or Diamonds.
-    PoolableType poolType = PoolableType::Gold;
     // Which currency the template shows.
     ResourceType _resourceType = ResourceType::Gold;
     // Switched off while the pickup is being absorbed.
@@ -43,13 +41,6 @@ public:
     void OnDeathCompleted() override;
     void Eat() override;
 
-    PoolableType PoolID() const override { return poolType; }
-    engine::GameObject* GameObject() const override { return gameObject(); }
-    engine::Transform* Transform() const override { return transform(); }
-    // Switches its scene object off.
-    void OnCreate() override;
-    // Switches its scene object on.
-    void OnSpawn() override;
     // Clears the eaten and dying flags and goes back to its pool.
     void OnDespawn() override;
 

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/core/pool/ObjectPoolManager.h"
 
 namespace game {
 
@@ -15,14 +14,6 @@ void VFX_Impact::Set(const engine::Vector3& position) {
     hideCall = engine::Tween::DelayedCall(
                    liveTime, [go] { go->SetActive(false); }, true)
                    .SetLink(go, engine::LinkBehaviour::KillOnDisable);
-}
-
-void VFX_Impact::OnCreate() { gameObject()->SetActive(false); }
-
-void VFX_Impact::OnSpawn() { gameObject()->SetActive(true); }
-
-void VFX_Impact::OnDespawn() {
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
 }
 
 void VFX_Impact::OnDisable() {

@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/entity/BasicEntity.h"
-#include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/sound/SoundManager.h"
 
 namespace game {
@@ -144,14 +143,6 @@ void Arrow::StopAll() {
     arrowTween.Kill();
     steps.KillAll();
     targetEnemy.Reset();
-}
-
-void Arrow::OnCreate() { gameObject()->SetActive(false); }
-
-void Arrow::OnSpawn() { gameObject()->SetActive(true); }
-
-void Arrow::OnDespawn() {
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
 }
 
 void Arrow::OnDisable() {

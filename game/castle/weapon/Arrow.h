@@ -11,8 +11,8 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/castle/modules/PendingSteps.h"
 #include "game/core/TypeDamage.h"
-#include "game/core/pool/IPoolable.h"
 #include "game/core/pool/PoolableType.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
 class AudioClip;
@@ -26,15 +26,13 @@ class BasicEntity;
 // A pooled arrow. It flies either a homing arc that always ends on its target, or a ballistic jump
 // to an aim point that hits only if it passes through its target's bounds. Switched off, it goes
 // back to its pool.
-class Arrow : public engine::Behaviour, public IPoolable {
+class Arrow : public PooledBehaviour<PoolableType::Arrow> {
 public:
     // Seconds between the hit tests of a ballistic flight.
     static constexpr float COLLISION_CHECK_INTERVAL = 0.05f;
 
     // Tag of its hits.
     TypeDamage typeDamage = TypeDamage::Arrow;
-    // The pool it belongs to.
-    PoolableType poolType = PoolableType::Arrow;
     // Easing of every flight: flight time 0..1 to progress; a curve without keys means linear.
     engine::AnimationCurve animationCurve;
     // Entry 0 plays at a ballistic launch, entry 1 at a homing launch.
@@ -73,19 +71,6 @@ public:
     void LookAtDirection(const engine::Vector3& direction);
     // Faces the movement since the previous position.
     void UpdateRotation(const engine::Vector3& previousPosition);
-
-    // Its pool.
-    PoolableType PoolID() const override { return poolType; }
-    // Its scene object.
-    engine::GameObject* GameObject() const override { return gameObject(); }
-    // Its transform.
-    engine::Transform* Transform() const override { return transform(); }
-    // Switches its scene object off.
-    void OnCreate() override;
-    // Switches its scene object on.
-    void OnSpawn() override;
-    // Gives it back to its pool.
-    void OnDespawn() override;
 
 protected:
     void OnDisable() override;

@@ -5,7 +5,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/castle/weapon/LevelEntry.h"
-#include "game/core/pool/ObjectPoolManager.h"
 
 namespace game {
 
@@ -44,12 +43,6 @@ void AttackZone::OnDisable() {
     OnDespawn();
     for (const auto& marker : meshRenderer_pointer_lv)
         if (marker) marker->SetEnabled(false);
-}
-
-void AttackZone::OnSpawn() { gameObject()->SetActive(true); }
-
-void AttackZone::OnDespawn() {
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/render/MaterialPropertyBlock.h"
-#include "game/core/pool/IPoolable.h"
 #include "game/core/pool/PoolableType.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
 class Material;
@@ -19,10 +19,8 @@ namespace game {
 
 // The pooled ground circle of the mortar's ability, one marker renderer per level. Switched off, it
 // goes back to its pool.
-class AttackZone : public engine::Behaviour, public IPoolable {
+class AttackZone : public PooledBehaviour<PoolableType::AttackZone> {
 public:
-    // Its pool.
-    PoolableType poolType = PoolableType::AttackZone;
     // The circle marker, by level.
     std::vector<engine::Ref<engine::MeshRenderer>> meshRenderer_pointer_lv;
     // Marker material.
@@ -35,18 +33,8 @@ public:
     // Places the circle of level lv at a point and shows it.
     void Set(const engine::Vector3& position, int lv);
 
-    // Its pool.
-    PoolableType PoolID() const override { return poolType; }
-    // Its scene object.
-    engine::GameObject* GameObject() const override { return gameObject(); }
-    // Its transform.
-    engine::Transform* Transform() const override { return transform(); }
     // Prepares the markers and switches the circle off.
     void OnCreate() override;
-    // Switches its scene object on.
-    void OnSpawn() override;
-    // Gives it back to its pool.
-    void OnDespawn() override;
 
     // Counts the showings, so a holder can tell its own showing from a later one after a reuse.
     uint32_t Showing() const { return showing; }

@@ -10,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/entity/BasicEntity.h"
-#include "game/core/pool/ObjectPoolManager.h"
 
 namespace game {
 
@@ -175,11 +174,5 @@ void CannonBool::OnDisable() {
 }
 
 void CannonBool::OnDestroy() { KillTweens(); }
-
-void CannonBool::OnSpawn() { gameObject()->SetActive(true); }
-
-void CannonBool::OnDespawn() {
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
-}
 
 }  // namespace game

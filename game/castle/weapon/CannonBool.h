@@ -10,8 +10,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/TypeDamage.h"
-#include "game/core/pool/IPoolable.h"
 #include "game/core/pool/PoolableType.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
 class Collider;
@@ -25,12 +25,10 @@ namespace game {
 // The pooled cannonball: one jump to a ground point; touching an enemy on the way hurts that enemy
 // alone, landing hurts everything around the point. Switched off, it tidies itself and goes back to
 // its pool.
-class CannonBool : public engine::Behaviour, public IPoolable {
+class CannonBool : public PooledBehaviour<PoolableType::CannonBool_Auto> {
 public:
     // Tag of its hits.
     TypeDamage typeDamage = TypeDamage::Cannonball;
-    // CannonBool_Auto or CannonBool_Abil.
-    PoolableType poolType = PoolableType::CannonBool_Auto;
     // The ball has a ground marker at its target.
     bool OnPointer = false;
     // The ball leaves a crater where it lands.
@@ -76,18 +74,8 @@ public:
     void ShotNotTarget(engine::Transform* start, const engine::Vector3& target, float damage, float flightTime,
                        float arcHeight, engine::LayerMask mask);
 
-    // Its pool.
-    PoolableType PoolID() const override { return poolType; }
-    // Its scene object.
-    engine::GameObject* GameObject() const override { return gameObject(); }
-    // Its transform.
-    engine::Transform* Transform() const override { return transform(); }
     // Nothing.
     void OnCreate() override {}
-    // Switches its scene object on.
-    void OnSpawn() override;
-    // Gives it back to its pool.
-    void OnDespawn() override;
 
     // The ball is in the air.
     bool IsFlying() const { return flight.IsActive(); }

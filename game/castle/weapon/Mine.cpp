@@ -9,7 +9,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/entity/BasicEntity.h"
-#include "game/core/pool/ObjectPoolManager.h"
 
 namespace game {
 
@@ -122,14 +121,6 @@ void Mine::Explosion() {
     Show(vizualMin, false);
     if (const auto* effect = AtLevel(vfxExplosion_Lv, curentLvMine)) Show(*effect, true);
     steps.After(gameObject(), kEffectTime, [this] { gameObject()->SetActive(false); });
-}
-
-void Mine::OnCreate() { gameObject()->SetActive(false); }
-
-void Mine::OnSpawn() { gameObject()->SetActive(true); }
-
-void Mine::OnDespawn() {
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
 }
 
 void Mine::OnDisable() {

@@ -12,8 +12,8 @@
 #include "engine/tween/Ease.h"
 #include "game/castle/modules/PendingSteps.h"
 #include "game/core/TypeDamage.h"
-#include "game/core/pool/IPoolable.h"
 #include "game/core/pool/PoolableType.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
 class Collider;
@@ -28,12 +28,10 @@ namespace game {
 // A pooled mine: flies a one-jump arc to its spot, arms itself, and once touched swells and blows
 // up after its fuse, damaging everything within the radius of its level. Switched off, it goes
 // back to its pool.
-class Mine : public engine::Behaviour, public IPoolable {
+class Mine : public PooledBehaviour<PoolableType::Mine> {
 public:
     // Tag of its hits.
     TypeDamage typeDamage = TypeDamage::Mine;
-    // The pool it belongs to.
-    PoolableType poolType = PoolableType::Mine;
     // The part that swells before the blast.
     engine::Ref<engine::Transform> skin;
     // The mine model, one per level.
@@ -77,19 +75,6 @@ public:
     bool IsArmed() const { return armed; }
     // Touched; the blast is coming.
     bool FuseLit() const { return fuseLit; }
-
-    // Its pool.
-    PoolableType PoolID() const override { return poolType; }
-    // Its scene object.
-    engine::GameObject* GameObject() const override { return gameObject(); }
-    // Its transform.
-    engine::Transform* Transform() const override { return transform(); }
-    // Switches its scene object off.
-    void OnCreate() override;
-    // Switches its scene object on.
-    void OnSpawn() override;
-    // Gives it back to its pool.
-    void OnDespawn() override;
 
 protected:
     void Awake() override;

@@ -14,7 +14,6 @@
 #include "engine/tween/Tween.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/castle/weapon/LevelEntry.h"
-#include "game/core/pool/ObjectPoolManager.h"
 
 namespace game {
 
@@ -171,11 +170,5 @@ void MortarCore::OnDisable() {
 }
 
 void MortarCore::OnDestroy() { KillTweens(); }
-
-void MortarCore::OnSpawn() { gameObject()->SetActive(true); }
-
-void MortarCore::OnDespawn() {
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
-}
 
 }  // namespace game

@@ -11,8 +11,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/TypeDamage.h"
-#include "game/core/pool/IPoolable.h"
 #include "game/core/pool/PoolableType.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
 class Collider;
@@ -25,12 +25,10 @@ namespace game {
 
 // The pooled mortar shell: one jump to a ground point, exploding on its first contact or on landing
 // and hurting everything within the radius of its level. Every visual comes in one entry per level.
-class MortarCore : public engine::Behaviour, public IPoolable {
+class MortarCore : public PooledBehaviour<PoolableType::MortarCore> {
 public:
     // Tag of its hits.
     TypeDamage typeDamage = TypeDamage::Cannonball;
-    // Its pool.
-    PoolableType poolType = PoolableType::MortarCore;
     // Unused designer visual.
     engine::Ref<engine::Transform> skin;
     // The flying shell, by level.
@@ -76,18 +74,8 @@ public:
     void Shot(engine::LayerMask explosionLayer, engine::Transform* start, const engine::Vector3& target, float damage,
               float flightTime, float arcHeight, int lv);
 
-    // Its pool.
-    PoolableType PoolID() const override { return poolType; }
-    // Its scene object.
-    engine::GameObject* GameObject() const override { return gameObject(); }
-    // Its transform.
-    engine::Transform* Transform() const override { return transform(); }
     // Nothing.
     void OnCreate() override {}
-    // Switches its scene object on.
-    void OnSpawn() override;
-    // Gives it back to its pool.
-    void OnDespawn() override;
 
     // The shell is in the air.
     bool IsFlying() const { return flight.IsActive(); }

@@ -10,6 +10,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Slider.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace {
 
@@ -29,24 +30,11 @@ std::vector<Creation> g_creations;
 engine::Slider* g_slider = nullptr;
 
 // The smallest pooled object: gives itself back when switched off.
-class Poolable : public engine::Behaviour, public IPoolable {
-public:
-    PoolableType poolType = PoolableType::Gold;
-
-    PoolableType PoolID() const override { return poolType; }
-    engine::GameObject* GameObject() const override { return gameObject(); }
-    engine::Transform* Transform() const override { return transform(); }
-    void OnCreate() override { gameObject()->SetActive(false); }
-    void OnSpawn() override { gameObject()->SetActive(true); }
-    void OnDespawn() override {
-        if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
-    }
-
+class Poolable : public game::PooledBehaviour<PoolableType::Gold> {
 protected:
     void Awake() override {
         g_creations.push_back({poolType, engine::Time::frameCount(), g_slider ? g_slider->value() : -1.f});
     }
-    void OnDisable() override { OnDespawn(); }
 };
 
 // A pooled kind of another class, for the typed Get.
