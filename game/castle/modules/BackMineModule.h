@@ -7,7 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/castle/modules/ModuleBase.h"
-#include "game/castle/modules/PendingSteps.h"
+#include "game/core/PendingSteps.h"
 
 namespace engine {
 class AudioClip;

@@ -11,7 +11,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/castle/modules/ModuleBase.h"
-#include "game/castle/modules/PendingSteps.h"
+#include "game/core/PendingSteps.h"
 
 namespace engine {
 class AudioClip;

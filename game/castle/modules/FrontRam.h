@@ -7,7 +7,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/castle/modules/ModuleBase.h"
-#include "game/castle/modules/PendingSteps.h"
+#include "game/core/PendingSteps.h"
 
 namespace engine {
 class AudioClip;

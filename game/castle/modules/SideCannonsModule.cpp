@@ -42,7 +42,7 @@ void SideCannonsModule::Action_Auto() {
     // Switched off, the shots would die unrun; the full cooldown waits for the module instead.
     if (!isActiveAndEnabled()) return;
     ModuleBase::Action_Auto();
-    const int shots = PendingCalls::Repeats(charges_Auto);
+    const int shots = PendingSteps::Repeats(charges_Auto);
     for (int k = 0; k < shots; ++k) calls.After(this, kSalvoStep * static_cast<float>(k), [this] { AutoShot(); });
 }
 
@@ -73,7 +73,7 @@ void SideCannonsModule::AutoShot() {
 void SideCannonsModule::Action_Ability() {
     // Switched off, the broadsides and the end would die unrun and leave the ability running.
     if (!isActiveAndEnabled() || !TryStartAbility()) return;
-    const int broadsides = PendingCalls::Repeats(charges_Ability);
+    const int broadsides = PendingSteps::Repeats(charges_Ability);
     for (int k = 0; k < broadsides; ++k)
         calls.After(this, kSalvoStep * static_cast<float>(k), [this] { BroadsideShot(); });
     calls.After(this, kSalvoStep * static_cast<float>(broadsides), [this] { End_Action_Ability(); });

@@ -6,7 +6,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/castle/modules/ModuleBase.h"
-#include "game/castle/weapon/PendingCalls.h"
+#include "game/core/PendingSteps.h"
 
 namespace engine {
 class AudioClip;
@@ -95,7 +95,7 @@ private:
     void AutoShot();
     void BroadsideShot();
 
-    PendingCalls calls;
+    PendingSteps calls;
 };
 
 }  // namespace game

@@ -72,7 +72,7 @@ void SideShipCannonsModule::SalvoCheck() {
         shotTween.Restart();
         return;
     }
-    const int broadsides = PendingCalls::Repeats(charges_Auto);
+    const int broadsides = PendingSteps::Repeats(charges_Auto);
     for (int k = 0; k < broadsides; ++k)
         calls.After(this, kSalvoStep * static_cast<float>(k), [this] { BroadsideShot(); });
     calls.After(this, kSalvoStep * static_cast<float>(broadsides), [this] { EndSalvo(); });

@@ -7,7 +7,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/castle/modules/ModuleBase.h"
-#include "game/castle/weapon/PendingCalls.h"
+#include "game/core/PendingSteps.h"
 
 namespace engine {
 class AudioClip;
@@ -108,7 +108,7 @@ private:
     void BroadsideShot();
     void EndSalvo();
 
-    PendingCalls calls;
+    PendingSteps calls;
     bool prepared = false;
 };
 

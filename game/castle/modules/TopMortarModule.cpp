@@ -98,7 +98,7 @@ void TopMortarModule::Action_Ability() {
         }
     }
 
-    const int shells = PendingCalls::Repeats(charges_Ability);
+    const int shells = PendingSteps::Repeats(charges_Ability);
     for (int k = 0; k < shells; ++k)
         calls.After(this, kRainStep * static_cast<float>(k), [this, centre] { AbilityShell(centre); });
     calls.After(this, kCircleShownAfterRain + kRainStep * static_cast<float>(shells), [this] {

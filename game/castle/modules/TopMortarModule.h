@@ -9,7 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/castle/modules/ModuleBase.h"
-#include "game/castle/weapon/PendingCalls.h"
+#include "game/core/PendingSteps.h"
 
 namespace engine {
 class AudioClip;
@@ -95,7 +95,7 @@ private:
     // Removes the ability's circle if it still shows this module's showing.
     void RemoveMarker();
 
-    PendingCalls calls;
+    PendingSteps calls;
     bool prepared = false;
     engine::Ref<AttackZone> marker;
     uint32_t markerShowing = 0;

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/castle/modules/PendingSteps.h"
+#include "game/core/PendingSteps.h"
 #include "game/core/TypeDamage.h"
 #include "game/core/pool/PoolableType.h"
 #include "game/core/pool/PooledBehaviour.h"

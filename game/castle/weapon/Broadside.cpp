@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/castle/weapon/CannonBool.h"
-#include "game/castle/weapon/PendingCalls.h"
+#include "game/core/PendingSteps.h"
 #include "game/core/pool/ObjectPoolManager.h"
 
 namespace game {
@@ -30,7 +30,7 @@ bool Broadside::Launch(const Shot& shot, engine::Transform* muzzle, const engine
     return true;
 }
 
-void Broadside::FireSide(engine::Component* owner, PendingCalls& calls,
+void Broadside::FireSide(engine::Component* owner, PendingSteps& calls,
                          const std::vector<engine::Ref<engine::Transform>>& cannons,
                          const std::vector<engine::Ref<engine::Transform>>& points, const Shot& shot,
                          engine::RaycastHit* hit) {

@@ -14,7 +14,7 @@ class Transform;
 
 namespace game {
 
-class PendingCalls;
+class PendingSteps;
 
 // The cannon modules' shared firing: a ray down to find the ground, taking and launching one
 // pooled cannonball, and a staggered broadside of one side's cannons.
@@ -42,7 +42,7 @@ public:
     static bool Launch(const Shot& shot, engine::Transform* muzzle, const engine::Vector3& target);
     // Schedules one side: cannon i fires after its stagger delay at the ground below point i; a
     // cannon without a point, or whose ray finds no ground, stays silent.
-    static void FireSide(engine::Component* owner, PendingCalls& calls,
+    static void FireSide(engine::Component* owner, PendingSteps& calls,
                          const std::vector<engine::Ref<engine::Transform>>& cannons,
                          const std::vector<engine::Ref<engine::Transform>>& points, const Shot& shot,
                          engine::RaycastHit* hit);

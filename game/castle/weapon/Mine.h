@@ -10,7 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/tween/Ease.h"
-#include "game/castle/modules/PendingSteps.h"
+#include "game/core/PendingSteps.h"
 #include "game/core/TypeDamage.h"
 #include "game/core/pool/PoolableType.h"
 #include "game/core/pool/PooledBehaviour.h"

@@ -12,11 +12,12 @@ class GameObject;
 namespace game {
 
 // The delayed calls and tweens a component has scheduled for itself. Each is tied to its owner, so
-// it dies when the owner is switched off or destroyed, and all of them can be killed at once when
+// none runs once the owner is switched off or destroyed, and all of them can be killed at once when
 // the owner is taken off its castle.
 class PendingSteps {
 public:
-    // Calls fn once after delay (real time unless unscaled is false), killed with the owner.
+    // Calls fn once after delay (real time unless unscaled is false), unless the owner went away
+    // first; nothing is scheduled without an owner or a call.
     engine::TweenHandle After(engine::Component* owner, float delay, std::function<void()> fn, bool unscaled = true);
     // The same, tied to a scene object's activity instead of a component's.
     engine::TweenHandle After(engine::GameObject* owner, float delay, std::function<void()> fn, bool unscaled = true);
@@ -28,6 +29,9 @@ public:
     void KillAll();
     // Steps still alive.
     int Count() const;
+
+    // The whole number of repeats a charges stat asks for: 0 for none, a negative or NaN value.
+    static int Repeats(float charges);
 
 private:
     engine::TweenHandle Remember(const engine::TweenHandle& tween);

@@ -1,21 +1,40 @@
-#include "game/castle/modules/PendingSteps.h"
+#include "game/core/PendingSteps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 
 namespace game {
 
+// The owner checks cover a call completed from outside the tween pass (a kill with completion),
+// whose link is not looked at before its callback runs.
 engine::TweenHandle PendingSteps::After(engine::Component* owner, float delay, std::function<void()> fn,
                                         bool unscaled) {
-    return Keep(owner, engine::Tween::DelayedCall(delay, std::move(fn), unscaled));
+    if (!owner || !fn) return {};
+    const engine::Ref<engine::Component> self(owner);
+    return Keep(owner, engine::Tween::DelayedCall(
+                           delay,
+                           [self, fn = std::move(fn)] {
+                               if (self && self->isActiveAndEnabled()) fn();
+                           },
+                           unscaled));
 }
 
 engine::TweenHandle PendingSteps::After(engine::GameObject* owner, float delay, std::function<void()> fn,
                                         bool unscaled) {
-    return Keep(owner, engine::Tween::DelayedCall(delay, std::move(fn), unscaled));
+    if (!owner || !fn) return {};
+    const engine::Ref<engine::GameObject> self(owner);
+    return Keep(owner, engine::Tween::DelayedCall(
+                           delay,
+                           [self, fn = std::move(fn)] {
+                               if (self && self->activeInHierarchy()) fn();
+                           },
+                           unscaled));
 }
 
 engine::TweenHandle PendingSteps::Keep(engine::Component* owner, const engine::TweenHandle& tween) {
@@ -35,14 +54,21 @@ engine::TweenHandle PendingSteps::Remember(const engine::TweenHandle& tween) {
 
 void PendingSteps::KillAll() {
     // A kill callback may schedule again; those belong to the next round.
-    const std::vector<engine::TweenHandle> killing = std::move(steps);
-    steps.clear();
+    std::vector<engine::TweenHandle> killing;
+    killing.swap(steps);
     for (const engine::TweenHandle& t : killing) t.Kill();
 }
 
 int PendingSteps::Count() const {
     return static_cast<int>(
         std::count_if(steps.begin(), steps.end(), [](const engine::TweenHandle& t) { return t.IsActive(); }));
+}
+
+int PendingSteps::Repeats(float charges) {
+    // Charges are whole numbers; a huge value is a data fault, not a request for endless calls.
+    constexpr float kMostRepeats = 1000.0f;
+    if (!(charges > 0.0f)) return 0;
+    return static_cast<int>(std::lround(std::min(charges, kMostRepeats)));
 }
 
 }  // namespace game
