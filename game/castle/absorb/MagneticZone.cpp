@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/ProgressTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
@@ -129,18 +130,7 @@ void MagneticZone::EnterEnemy(engine::Collider* collider) {
 engine::TweenHandle MagneticZone::StartJump(engine::Transform* target, engine::Transform* endTarget,
                                             float moveDuration) {
     if (!target) return {};
-    auto progress = std::make_shared<float>(0.0f);
-    engine::Ref<engine::Transform> from(target);
-    engine::Ref<engine::Transform> to(endTarget);
-    return engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f,
-                             moveDuration)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(static_cast<engine::Object*>(target))
-        .OnUpdate([progress, from, to] {
-            if (!from || !to) return;
-            const engine::Vector3 current = from->position();
-            from->SetPosition(current + (to->position() - current) * engine::Mathf::Clamp01(*progress));
-        });
+    return engine::ChaseTween(target, endTarget, moveDuration).SetTarget(static_cast<engine::Object*>(target));
 }
 
 engine::TweenHandle MagneticZone::CreateCircleTween(float delay, Resource* coin) {

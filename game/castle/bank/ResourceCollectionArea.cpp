@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowRig.h"
+#include "engine/tween/ProgressTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -196,18 +197,7 @@ engine::TweenHandle ResourceCollectionArea::CreateCircleTween(float, Resource* c
 
 engine::TweenHandle ResourceCollectionArea::StartJump(engine::Transform* target, engine::Transform* endTarget,
                                                       float moveDuration) {
-    if (!target) return {};
-    auto progress = std::make_shared<float>(0.0f);
-    engine::Ref<engine::Transform> from(target);
-    engine::Ref<engine::Transform> to(endTarget);
-    return engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f,
-                             moveDuration)
-        .SetEase(engine::Ease::Linear)
-        .OnUpdate([progress, from, to] {
-            if (!from || !to) return;
-            const engine::Vector3 current = from->position();
-            from->SetPosition(current + (to->position() - current) * engine::Mathf::Clamp01(*progress));
-        });
+    return engine::ChaseTween(target, endTarget, moveDuration);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/ProgressTween.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/artifact/ArtifactBase.h"
 #include "game/castle/artifact/ArtifactData.h"
@@ -307,15 +308,15 @@ void PlayerCastle::PlayUpdateEffects() {
     UpdateEffectsOn = true;
     CastleBase::PlayUpdateEffects();
     if (engine::GameObject* effect = UpdateEffect.Get()) effect->SetActive(true);
-    auto progress = std::make_shared<float>(0.0f);
-    engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, 2.0f)
+    // The effect follows the side mount for two seconds.
+    engine::ProgressTween(2.0f,
+                          [this](float) {
+                              engine::GameObject* effect = UpdateEffect.Get();
+                              CastleBodyBase* body = castleBody.Get();
+                              engine::GameObject* mount = body ? body->GetLocation(Location::Side) : nullptr;
+                              if (effect && mount) effect->transform()->SetPosition(mount->transform()->position());
+                          })
         .SetLink(this)
-        .OnUpdate([this] {
-            engine::GameObject* effect = UpdateEffect.Get();
-            CastleBodyBase* body = castleBody.Get();
-            engine::GameObject* mount = body ? body->GetLocation(Location::Side) : nullptr;
-            if (effect && mount) effect->transform()->SetPosition(mount->transform()->position());
-        })
         .OnComplete([this] {
             if (engine::GameObject* effect = UpdateEffect.Get()) effect->SetActive(false);
             UpdateEffectsOn = false;

@@ -9,6 +9,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
+#include "engine/tween/ProgressTween.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/castle/modules/DetectZone.h"
@@ -62,14 +63,26 @@ void Archers::PreciseShot(engine::Transform* startShot, BasicEntity* enemy, floa
     auto aim = std::make_shared<engine::Vector3>(enemy ? enemy->transform()->position() : engine::Vector3(0.0f));
     auto arrow = std::make_shared<engine::Ref<Arrow>>();
     auto previous = std::make_shared<engine::Vector3>(0.0f);
-    auto progress = std::make_shared<float>(0.0f);
     auto landed = std::make_shared<bool>(false);
     const float duration = speed > 0.0f ? distance / speed : 0.0f;
     const float arc = _arc;
 
     const engine::AnimationCurve curve = animationCurve;
     engine::TweenHandle flight =
-        engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, duration)
+        engine::ProgressTween(duration,
+                              [start, target, arrow, aim, previous, distance, arc](float e) {
+                                  Arrow* shot = arrow->Get();
+                                  if (!shot) return;
+                                  if (Usable(target.Get())) *aim = target->transform()->position();
+                                  const engine::Vector3 from = start ? start->position() : *previous;
+                                  const float t = engine::Mathf::Clamp01(e);
+                                  const engine::Vector3 lift(
+                                      0.0f, std::sin(std::numbers::pi_v<float> * e) * distance * arc, 0.0f);
+                                  const engine::Vector3 now = from + (*aim - from) * t + lift;
+                                  shot->transform()->SetPosition(now);
+                                  if (engine::SqrMagnitude(now - *previous) >= 1e-10f) shot->UpdateRotation(*previous);
+                                  *previous = now;
+                              })
             .SetDelay(delay)
             .OnStart([this, start, target, arrow, previous] {
                 ObjectPoolManager* pools = ObjectPoolManager::Instance;
@@ -83,19 +96,6 @@ void Archers::PreciseShot(engine::Transform* startShot, BasicEntity* enemy, floa
                 taken->transform()->SetPosition(start->position());
                 *previous = start->position();
                 if (SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundShot);
-            })
-            .OnUpdate([start, target, arrow, aim, previous, progress, distance, arc] {
-                Arrow* shot = arrow->Get();
-                if (!shot) return;
-                if (Usable(target.Get())) *aim = target->transform()->position();
-                const engine::Vector3 from = start ? start->position() : *previous;
-                const float e = *progress;
-                const float t = engine::Mathf::Clamp01(e);
-                const engine::Vector3 lift(0.0f, std::sin(std::numbers::pi_v<float> * e) * distance * arc, 0.0f);
-                const engine::Vector3 now = from + (*aim - from) * t + lift;
-                shot->transform()->SetPosition(now);
-                if (engine::SqrMagnitude(now - *previous) >= 1e-10f) shot->UpdateRotation(*previous);
-                *previous = now;
             })
             .OnComplete([target, arrow, landed] {
                 *landed = true;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/ProgressTween.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/core/sound/SoundManager.h"
@@ -48,21 +49,21 @@ void Arrow::AccurateShot(BasicEntity* enemy, float damageValue, float arcHeight,
 
     // Without a positive speed the arrow could never arrive; it lands at once instead.
     const float duration = arrowSpeed > 0.0f ? distance / arrowSpeed : 0.0f;
-    auto progress = std::make_shared<float>(0.0f);
     auto previous = std::make_shared<engine::Vector3>(start);
     arrowTween =
-        engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, duration)
+        engine::ProgressTween(duration,
+                              [this, target, start, lastTarget, previous, distance, arcHeight](float e) {
+                                  if (BasicEntity* entity = target.Get()) *lastTarget = entity->transform()->position();
+                                  const float t = engine::Mathf::Clamp01(e);
+                                  const engine::Vector3 lift(
+                                      0.0f, std::sin(std::numbers::pi_v<float> * e) * distance * arcHeight, 0.0f);
+                                  const engine::Vector3 now = start + (*lastTarget - start) * t + lift;
+                                  transform()->SetPosition(now);
+                                  if (engine::Magnitude(engine::Normalize(now - *previous)) > 0.01f)
+                                      UpdateRotation(*previous);
+                                  *previous = now;
+                              })
             .SetEase(Easing())
-            .OnUpdate([this, target, start, lastTarget, progress, previous, distance, arcHeight] {
-                if (BasicEntity* e = target.Get()) *lastTarget = e->transform()->position();
-                const float e = *progress;
-                const float t = engine::Mathf::Clamp01(e);
-                const engine::Vector3 lift(0.0f, std::sin(std::numbers::pi_v<float> * e) * distance * arcHeight, 0.0f);
-                const engine::Vector3 now = start + (*lastTarget - start) * t + lift;
-                transform()->SetPosition(now);
-                if (engine::Magnitude(engine::Normalize(now - *previous)) > 0.01f) UpdateRotation(*previous);
-                *previous = now;
-            })
             .OnComplete([this, target] {
                 BasicEntity* e = target.Get();
                 if (Usable(e)) {

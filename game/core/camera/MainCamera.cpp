@@ -7,6 +7,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FollowRig.h"
+#include "engine/tween/ProgressTween.h"
 #include "engine/tween/Tween.h"
 
 namespace game {
@@ -31,16 +32,16 @@ void MainCamera::SetTarget(engine::Transform* target) {
     glidePoint->transform()->SetPosition(start);
     rig->Follow = glidePoint->transform();
 
-    auto progress = std::make_shared<float>(0.0f);
     engine::Ref<engine::Transform> goal(target);
     engine::Ref<engine::GameObject> glide(glidePoint);
     engine::Ref<engine::FollowRig> rigRef(rig);
-    engine::Tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, 0.6f)
-        .SetLink(this)
-        .OnUpdate([progress, goal, glide, start] {
+    engine::ProgressTween(
+        0.6f,
+        [goal, glide, start](float progress) {
             if (!goal || !glide) return;
-            glide->transform()->SetPosition(start + (goal->position() - start) * engine::Mathf::Clamp01(*progress));
+            glide->transform()->SetPosition(start + (goal->position() - start) * engine::Mathf::Clamp01(progress));
         })
+        .SetLink(this)
         .OnComplete([goal, rigRef] {
             if (goal && rigRef) rigRef->Follow = goal.Get();
         });
