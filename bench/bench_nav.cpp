@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -69,16 +71,16 @@ void BM_PathQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_PathQueries);
 
-// A world whose 1,000 agents walk to random points, each given a new one once it arrives.
+// A world whose agents walk to random points, each given a new one once it arrives.
 struct Crowd {
     std::unique_ptr<engine::testing::World> world = std::make_unique<engine::testing::World>();
     engine::NavMeshSystem* nav = world->engine().GetSystem<engine::NavMeshSystem>();
     std::vector<engine::PathAgent*> agents;
     std::mt19937 rng{3};
 
-    Crowd() {
+    explicit Crowd(int count = kAgents) {
         nav->Build(Landscape());
-        for (int i = 0; i < kAgents; ++i) {
+        for (int i = 0; i < count; ++i) {
             engine::GameObject* go = world->Create("Agent");
             go->transform()->SetPosition(RandomPoint(nav->navMesh(), rng));
             auto* agent = go->AddComponent<engine::PathAgent>();
@@ -102,10 +104,12 @@ void BM_AgentsWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_AgentsWalking)->Unit(benchmark::kMillisecond);
 
-// The same crowd chasing ten moving targets through destination setters, so routes are searched
-// again every repath period.
+// A crowd chasing ten moving targets through destination setters, so routes are searched again
+// every repath period; all of them start chasing in the same frame. Besides the mean, the worst and
+// the 99th-percentile frame show whether the searches are spread over frames.
 void BM_AgentsChasing(benchmark::State& state) {
-    Crowd crowd;
+    const int count = int(state.range(0));
+    Crowd crowd(count);
     std::vector<engine::GameObject*> targets;
     for (int i = 0; i < 10; ++i) {
         targets.push_back(crowd.world->Create("Target"));
@@ -115,7 +119,9 @@ void BM_AgentsChasing(benchmark::State& state) {
         crowd.agents[i]->gameObject()->AddComponent<engine::DestinationSetter>()->target =
             targets[i % targets.size()]->transform();
     float t = 0.0f;
+    std::vector<double> frames;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         t += 0.02f;
         for (size_t i = 0; i < targets.size(); ++i) {
             const float r = 20.0f + 5.0f * float(i);
@@ -123,10 +129,14 @@ void BM_AgentsChasing(benchmark::State& state) {
                 {r * std::cos(t * 0.2f + float(i)), 0.0f, r * std::sin(t * 0.2f + float(i))});
         }
         crowd.world->Frame();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["per_agent"] = benchmark::Counter(double(state.iterations()) * kAgents,
+    std::sort(frames.begin(), frames.end());
+    state.counters["worst_ms"] = frames.back();
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["per_agent"] = benchmark::Counter(double(state.iterations()) * count,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_AgentsChasing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgentsChasing)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
