@@ -19,6 +19,7 @@ class Rigidbody;
 namespace detail {
 struct ColliderState;
 struct BodyState;
+struct PhysicsWorld;
 }  // namespace detail
 
 // One engine's physics world. Each fixed step in FixedUpdate mode it pushes moved colliders and
@@ -72,7 +73,7 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
-    struct Impl;
+    friend struct detail::PhysicsWorld;
 
     static detail::ColliderState*& StateOf(Collider& collider);
     static detail::BodyState*& StateOf(Rigidbody& body);
@@ -99,7 +100,7 @@ private:
     void BodySleep(Rigidbody* body, bool sleep);
     bool BodySleeping(const Rigidbody* body) const;
 
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<detail::PhysicsWorld> impl_;
 };
 
 }  // namespace engine
