@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/GameSounds.h"
+#include "content/Layers.h"
 #include "content/play/EconomyContent.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/AudioSource.h"
@@ -98,7 +99,7 @@ engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level,
         chassis->rb_Dop = sphere;
         chassis->SphereCollider = collider;
         chassis->pointCastleBody = bodyPoint->transform();
-        chassis->drivableSurface = 1 << 0;
+        chassis->drivableSurface = MaskOf(kGroundLayer);
         chassis->TurnSpeed = look.turnSpeed;
         chassis->Acceleration = 20.0f;
         chassis->Downforce = 10.0f;

@@ -25,19 +25,9 @@ using engine::GameObject;
 using engine::Vector2;
 
 using ui::Fill;
+using ui::Label;
 using ui::Paint;
 using ui::Place;
-
-// Unlike the shared label, a HUD label keeps taking pointer presses.
-engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, engine::TextAnchor alignment,
-                    const engine::Color& color = {1, 1, 1, 1}) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = alignment;
-    label->color = color;
-    return label;
-}
 
 // A bar whose fill the HUD registry drives: a dark back, a coloured fill and an optional read-out.
 game::AbilityButton* Bar(GameObject* canvas, const std::string& name, Vector2 position, const engine::Color& color,
@@ -52,7 +42,6 @@ game::AbilityButton* Bar(GameObject* canvas, const std::string& name, Vector2 po
     bar->filled = fill;
     if (withText) {
         bar->text = Label(Fill(back->gameObject(), "Value", {0, 0}, {1, 1}), "", 30, engine::TextAnchor::MiddleCenter);
-        bar->text->raycastTarget = false;
     }
     return bar;
 }
@@ -99,14 +88,9 @@ void LosePanel(GameObject* canvas, game::UI_Manager* registry) {
     Label(Place(all, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 160}, {0, 140}), "The castle has fallen", 96,
           engine::TextAnchor::MiddleCenter, {0.95f, 0.3f, 0.25f, 1});
     engine::RectTransform* buttonRect = Place(all, "Restart", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, -80});
-    Paint(buttonRect, {0.85f, 0.7f, 0.25f, 1});
-    auto* button = buttonRect->gameObject()->AddComponent<engine::Button>();
-    button->onClick.AddListener([] {
+    ui::CaptionButton(buttonRect, "Restart (Enter)", {0.85f, 0.7f, 0.25f, 1}, 48)->onClick.AddListener([] {
         if (game::GameManager::Instance) game::GameManager::Instance->Restart();
     });
-    Label(Fill(buttonRect->gameObject(), "Label", {0, 0}, {1, 1}), "Restart (Enter)", 48,
-          engine::TextAnchor::MiddleCenter, {0.1f, 0.08f, 0.05f, 1})
-        ->raycastTarget = false;
     panel->_all = all;
     panel->_triggerZone = buttonRect->gameObject();
     panelObject->SetActive(false);
@@ -122,12 +106,10 @@ void BuildHud(engine::Engine& engine) {
     canvas->referenceResolution = {1920, 1080};
 
     Label(Place(canvasObject, kTitleLabelName, {0.5f, 1}, {0.5f, 1}, {600, 100}, {0, -40}), "Castle", 64,
-          engine::TextAnchor::MiddleCenter)
-        ->raycastTarget = false;
+          engine::TextAnchor::MiddleCenter);
     Label(Place(canvasObject, "Keys", {1, 0}, {1, 0}, {1100, 60}, {-30, 20}),
           "W A S D drive   Shift boost   drag: joystick   K damage   Enter restart", 28, engine::TextAnchor::LowerRight,
-          {1, 1, 1, 0.8f})
-        ->raycastTarget = false;
+          {1, 1, 1, 0.8f});
 
     auto* registry = canvasObject->AddComponent<game::UI_Manager>();
     registry->filledHealth = Bar(canvasObject, "Health", {-30, -30}, {0.85f, 0.15f, 0.15f, 1}, true);

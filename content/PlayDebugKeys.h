@@ -4,8 +4,8 @@
 
 namespace content {
 
-// Keys for trying the run cycle before weapons exist: one deals damage to the player castle, the
-// other restarts the run once the castle has fallen.
+// Debug keys of the default scene: one deals damage to the player castle, the other restarts the
+// run once the castle has fallen.
 class PlayDebugKeys : public engine::Behaviour {
 public:
     // Deals `damage` to the player castle.

@@ -1,12 +1,13 @@
 #include "content/catalogue/CrewModules.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
+#include "content/Layers.h"
+#include "content/PoolEntry.h"
 #include "content/catalogue/DefaultModules.h"
+#include "content/catalogue/ModuleRecord.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -40,9 +41,8 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
 
-// The landscape's layer, which the rays take for ground, and the layer of what the weapons hurt.
-constexpr int kFloorMask = 1 << 0;
-constexpr int kEnemyMask = 1 << 8;
+constexpr int kFloorMask = MaskOf(kGroundLayer);
+constexpr int kEnemyMask = MaskOf(kEnemyLayer);
 constexpr std::array<float, 4> kMineRadius{2.0f, 2.5f, 3.0f, 3.5f};
 
 const Color kIron{0.22f, 0.22f, 0.25f, 1.0f};
@@ -62,51 +62,6 @@ struct Sounds {
 const Sounds& CrewSounds() {
     static const Sounds sounds;
     return sounds;
-}
-
-using Builder = std::function<game::ModuleBase*(GameObject& root, GameObject& model, int level)>;
-
-struct Line {
-    const char* name;
-    const char* description;
-    const char* kind;
-    game::Location location;
-    game::TypeDamage typeDamage;
-    const char* nameDamage;
-    const char* infoDamage;
-    const char* infoCharges;
-    const char* infoCooldown;
-};
-
-std::shared_ptr<game::ModuleData> MakeRecord(const Line& line, Builder build) {
-    auto record = std::make_shared<game::ModuleData>();
-    record->nameData = line.name;
-    record->description = line.description;
-    record->location = line.location;
-    const game::TypeModule typeModule =
-        line.location == game::Location::Crew ? game::TypeModule::Crew : game::TypeModule::Module;
-    record->typeModule = typeModule;
-    record->cost = game::CurrencyCost{250, 0, 0};
-    record->nameDamage = line.nameDamage;
-    record->infoDamage = line.infoDamage;
-    record->nameCharges = "Заряды";
-    record->infoCharges = line.infoCharges;
-    record->nameCooldown = "Перезарядка";
-    record->infoCooldown = line.infoCooldown;
-    const std::weak_ptr<game::ModuleData> weak = record;
-    for (int level = 0; level < kModuleLevels; ++level) {
-        record->module_Level.emplace_back(engine::Format("{0}_{1}", line.kind, level),
-                                          [weak, build, line, typeModule, level](GameObject& root) {
-                                              GameObject* model = root.AddChild("Model");
-                                              game::ModuleBase* module = build(root, *model, level);
-                                              // The template reads its record weakly: the record owns it.
-                                              module->date = weak.lock();
-                                              module->typeModule = typeModule;
-                                              module->typeDamage = line.typeDamage;
-                                              module->model = engine::Ref<GameObject>(model);
-                                          });
-    }
-    return record;
 }
 
 game::ModuleBase* BuildRam(GameObject& root, GameObject& model, int level) {
@@ -244,9 +199,10 @@ engine::Prefab ImpactTemplate() {
 }  // namespace
 
 std::shared_ptr<game::ModuleData> FrontRamRecord() {
-    const Line line{"Таран", "Таран на носу замка", "FrontRam",      game::Location::Front,    game::TypeDamage::Ram,
-                    "Урон",  "Урон каждого удара",  "Ударов за раз", "Секунды до нового удара"};
-    auto record = MakeRecord(line, BuildRam);
+    const ModuleLine line{
+        "Таран", "Таран на носу замка", "FrontRam",      game::Location::Front,    game::TypeDamage::Ram,
+        "Урон",  "Урон каждого удара",  "Ударов за раз", "Секунды до нового удара"};
+    auto record = MakeModuleRecord(line, BuildRam);
     record->damage_Auto = {15.0f, 80.0f, 100};
     record->charges_Auto = {2.0f, 6.0f, 150};
     record->cooldown_Auto = {6.0f, 2.0f, 120};
@@ -258,10 +214,10 @@ std::shared_ptr<game::ModuleData> FrontRamRecord() {
 }
 
 std::shared_ptr<game::ModuleData> BackMineRecord() {
-    const Line line{"Минный заградитель", "Мины позади замка",    "BackMineModule",
-                    game::Location::Back, game::TypeDamage::Mine, "Урон",
-                    "Урон взрыва мины",   "Мин за раз",           "Секунды между залпами мин"};
-    auto record = MakeRecord(line, BuildMineLayer);
+    const ModuleLine line{"Минный заградитель", "Мины позади замка",    "BackMineModule",
+                          game::Location::Back, game::TypeDamage::Mine, "Урон",
+                          "Урон взрыва мины",   "Мин за раз",           "Секунды между залпами мин"};
+    auto record = MakeModuleRecord(line, BuildMineLayer);
     record->damage_Auto = {20.0f, 90.0f, 100};
     record->charges_Auto = {3.0f, 12.0f, 150};
     record->cooldown_Auto = {7.0f, 2.5f, 120};
@@ -273,10 +229,10 @@ std::shared_ptr<game::ModuleData> BackMineRecord() {
 }
 
 std::shared_ptr<game::ModuleData> CrewArchersRecord() {
-    const Line line{
+    const ModuleLine line{
         "Лучники", "Лучники на стенах замка", "CrewArchers",   game::Location::Crew,   game::TypeDamage::Arrow,
         "Урон",    "Урон каждой стрелы",      "Стрел за залп", "Секунды между залпами"};
-    auto record = MakeRecord(line, BuildArchers);
+    auto record = MakeModuleRecord(line, BuildArchers);
     record->isNoAbility = true;
     record->damage_Auto = {5.0f, 30.0f, 100};
     record->charges_Auto = {2.0f, 8.0f, 150};
@@ -286,16 +242,16 @@ std::shared_ptr<game::ModuleData> CrewArchersRecord() {
 }
 
 std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {
-    const Line line{"Плотники",
-                    "Чинят замок на ходу",
-                    "CrewCarpenters",
-                    game::Location::Crew,
-                    game::TypeDamage::NoneSet,
-                    "Починка",
-                    "Сколько жизней возвращает починка",
-                    "Не используется",
-                    "Секунды между починками"};
-    auto record = MakeRecord(line, BuildCarpenters);
+    const ModuleLine line{"Плотники",
+                          "Чинят замок на ходу",
+                          "CrewCarpenters",
+                          game::Location::Crew,
+                          game::TypeDamage::NoneSet,
+                          "Починка",
+                          "Сколько жизней возвращает починка",
+                          "Не используется",
+                          "Секунды между починками"};
+    auto record = MakeModuleRecord(line, BuildCarpenters);
     record->isNoAbility = true;
     record->damage_Auto = {5.0f, 25.0f, 100};
     record->charges_Auto = {1.0f, 1.0f, 150};
@@ -305,16 +261,16 @@ std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {
 }
 
 std::shared_ptr<game::ModuleData> CrewMarchantsRecord() {
-    const Line line{"Торговцы",
-                    "Приносят золото в трюм",
-                    "CrewMarchants",
-                    game::Location::Crew,
-                    game::TypeDamage::NoneSet,
-                    "Не используется",
-                    "Торговцы не сражаются",
-                    "Золота за раз",
-                    "Секунды между сделками"};
-    auto record = MakeRecord(line, BuildMerchants);
+    const ModuleLine line{"Торговцы",
+                          "Приносят золото в трюм",
+                          "CrewMarchants",
+                          game::Location::Crew,
+                          game::TypeDamage::NoneSet,
+                          "Не используется",
+                          "Торговцы не сражаются",
+                          "Золота за раз",
+                          "Секунды между сделками"};
+    auto record = MakeModuleRecord(line, BuildMerchants);
     record->isNoAbility = true;
     record->damage_Auto = {0.0f, 0.0f, 100};
     record->charges_Auto = {1.0f, 10.0f, 150};
@@ -324,17 +280,9 @@ std::shared_ptr<game::ModuleData> CrewMarchantsRecord() {
 }
 
 void AddCrewPools(game::ObjectPoolManager& pools) {
-    auto add = [&pools](game::PoolableType type, engine::Prefab prefab, int initial, int most) {
-        game::PoolConfig config;
-        config.type = type;
-        config.prefab = std::move(prefab);
-        config.initialSize = initial;
-        config.maxSize = most;
-        pools.poolConfigs.push_back(std::move(config));
-    };
-    add(game::PoolableType::Arrow, ArrowTemplate(), 30, 150);
-    add(game::PoolableType::Mine, MineTemplate(), 20, 80);
-    add(game::PoolableType::VFX_Impact_Ram, ImpactTemplate(), 3, 10);
+    pools.poolConfigs.push_back(PoolEntry(game::PoolableType::Arrow, ArrowTemplate(), 30, 150));
+    pools.poolConfigs.push_back(PoolEntry(game::PoolableType::Mine, MineTemplate(), 20, 80));
+    pools.poolConfigs.push_back(PoolEntry(game::PoolableType::VFX_Impact_Ram, ImpactTemplate(), 3, 10));
 }
 
 }  // namespace content

@@ -1,14 +1,14 @@
 #include "content/catalogue/WeaponModules.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
+#include "content/Layers.h"
+#include "content/PoolEntry.h"
 #include "content/catalogue/DefaultModules.h"
+#include "content/catalogue/ModuleRecord.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/QuaternionMath.h"
@@ -40,8 +40,8 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
 
-constexpr int kFloorMask = 1 << kWeaponFloorLayer;
-constexpr int kEnemyMask = 1 << kWeaponEnemyLayer;
+constexpr int kFloorMask = MaskOf(kGroundLayer);
+constexpr int kEnemyMask = MaskOf(kEnemyLayer);
 // Radius of the mortar's ability circle by ability level; the circle markers are drawn to match.
 constexpr std::array<float, 4> kCircleRadii{3.5f, 4.5f, 5.5f, 6.5f};
 // Explosion radius of a mortar shell by automatic level.
@@ -78,48 +78,6 @@ const Sounds& WeaponSounds() {
     return sounds;
 }
 
-using Builder = std::function<void(GameObject& root, game::ModuleBase*& module, GameObject& model, int level)>;
-
-struct Texts {
-    const char* name;
-    const char* description;
-    const char* infoDamage;
-    const char* infoCharges;
-    const char* infoCooldown;
-};
-
-std::shared_ptr<game::ModuleData> MakeRecord(const Texts& texts, game::Location location, const char* kind,
-                                             game::TypeDamage typeDamage, Builder build) {
-    auto record = std::make_shared<game::ModuleData>();
-    record->nameData = texts.name;
-    record->description = texts.description;
-    record->location = location;
-    record->typeModule = game::TypeModule::Module;
-    record->cost = game::CurrencyCost{250, 0, 0};
-    record->nameDamage = "Урон";
-    record->infoDamage = texts.infoDamage;
-    record->nameCharges = "Заряды";
-    record->infoCharges = texts.infoCharges;
-    record->nameCooldown = "Перезарядка";
-    record->infoCooldown = texts.infoCooldown;
-
-    const std::weak_ptr<game::ModuleData> weak = record;
-    for (int level = 0; level < kModuleLevels; ++level) {
-        record->module_Level.emplace_back(engine::Format("{0}_{1}", kind, level),
-                                          [weak, build, typeDamage, level](GameObject& root) {
-                                              GameObject* model = root.AddChild("Model");
-                                              game::ModuleBase* module = nullptr;
-                                              build(root, module, *model, level);
-                                              // The template reads its record weakly: the record owns it.
-                                              module->date = weak.lock();
-                                              module->typeModule = game::TypeModule::Module;
-                                              module->typeDamage = typeDamage;
-                                              module->model = engine::Ref<GameObject>(model);
-                                          });
-    }
-    return record;
-}
-
 // One side's cannon group: `count` barrels pointing outward (side -1 left, +1 right), their muzzles
 // and the points beside the castle below which their balls land.
 void CannonSide(GameObject& group, float side, int count, std::vector<engine::Ref<engine::Transform>>& muzzles,
@@ -135,9 +93,8 @@ void CannonSide(GameObject& group, float side, int count, std::vector<engine::Re
     }
 }
 
-void BuildSideCannons(GameObject& root, game::ModuleBase*& out, GameObject& model, int level) {
+game::ModuleBase* BuildSideCannons(GameObject& root, GameObject& model, int level) {
     auto* m = root.AddComponent<game::SideCannonsModule>();
-    out = m;
     Part(model, "Deck", PrimitiveType::Cube, {0, 0, 0}, {0.5f, 0.2f, 0.9f}, kWood);
     m->_detectZone = Zone(model);
     GameObject* left = Empty(model, "Left Cannons", {-0.9f, 0, 0});
@@ -154,11 +111,11 @@ void BuildSideCannons(GameObject& root, game::ModuleBase*& out, GameObject& mode
     m->enemyLayer = kEnemyMask;
     m->_soundShotAuto = WeaponSounds().cannon;
     m->_soundShotAbil = WeaponSounds().broadside;
+    return m;
 }
 
-void BuildTopLaser(GameObject& root, game::ModuleBase*& out, GameObject& model, int level) {
+game::ModuleBase* BuildTopLaser(GameObject& root, GameObject& model, int level) {
     auto* m = root.AddComponent<game::TopLaserModule>();
-    out = m;
     Part(model, "Base", PrimitiveType::Cube, {0, 0.1f, 0}, {1.1f, 0.2f, 0.6f}, kIron);
     m->_detectZone = Zone(model);
     const Color beamColor{1.0f, 0.15f + 0.15f * static_cast<float>(level), 0.1f, 1.0f};
@@ -186,11 +143,11 @@ void BuildTopLaser(GameObject& root, game::ModuleBase*& out, GameObject& model, 
     decal->SetEnabled(false);
     m->_DecalProjector = decal;
     m->_soundShot = WeaponSounds().laser;
+    return m;
 }
 
-void BuildTopMortar(GameObject& root, game::ModuleBase*& out, GameObject& model, int level) {
+game::ModuleBase* BuildTopMortar(GameObject& root, GameObject& model, int level) {
     auto* m = root.AddComponent<game::TopMortarModule>();
-    out = m;
     const float grow = 1.0f + 0.12f * static_cast<float>(level);
     Part(model, "Base", PrimitiveType::Cylinder, {0, 0.1f, 0}, {0.7f * grow, 0.1f, 0.7f * grow}, kIron);
     GameObject* barrel = Part(model, "Barrel", PrimitiveType::Cylinder, {0, 0.4f, 0.05f},
@@ -205,6 +162,7 @@ void BuildTopMortar(GameObject& root, game::ModuleBase*& out, GameObject& model,
     m->explosionLayer = kEnemyMask;
     m->_radiusZoneAbil.assign(kCircleRadii.begin(), kCircleRadii.end());
     m->_soundShot = WeaponSounds().mortar;
+    return m;
 }
 
 engine::Prefab CannonBallTemplate(game::PoolableType type) {
@@ -276,9 +234,10 @@ engine::Prefab CircleTemplate() {
 }  // namespace
 
 std::shared_ptr<game::ModuleData> SideCannonsRecord() {
-    auto record = MakeRecord(
-        {"Бортовые пушки", "Пушки по бортам замка", "Урон каждого ядра", "Выстрелов за залп", "Секунды между залпами"},
-        game::Location::Side, "SideCannonsModule", game::TypeDamage::Cannonball, BuildSideCannons);
+    const ModuleLine line{"Бортовые пушки",     "Пушки по бортам замка",      "SideCannonsModule",
+                          game::Location::Side, game::TypeDamage::Cannonball, "Урон",
+                          "Урон каждого ядра",  "Выстрелов за залп",          "Секунды между залпами"};
+    auto record = MakeModuleRecord(line, BuildSideCannons);
     record->damage_Auto = {10.0f, 60.0f, 100};
     record->charges_Auto = {1.0f, 5.0f, 150};
     record->cooldown_Auto = {4.0f, 1.5f, 120};
@@ -290,9 +249,10 @@ std::shared_ptr<game::ModuleData> SideCannonsRecord() {
 }
 
 std::shared_ptr<game::ModuleData> TopLaserRecord() {
-    auto record = MakeRecord(
-        {"Лазер", "Лазерные турели на крыше", "Урон в секунду каждого луча", "Число лучей", "Дальность лучей"},
-        game::Location::Top, "TopLaserModule", game::TypeDamage::Laser, BuildTopLaser);
+    const ModuleLine line{
+        "Лазер", "Лазерные турели на крыше",    "TopLaserModule", game::Location::Top, game::TypeDamage::Laser,
+        "Урон",  "Урон в секунду каждого луча", "Число лучей",    "Дальность лучей"};
+    auto record = MakeModuleRecord(line, BuildTopLaser);
     record->damage_Auto = {8.0f, 40.0f, 100};
     record->charges_Auto = {1.0f, static_cast<float>(kLaserTurrets), 150};
     // The automatic cooldown value is the beams' range.
@@ -306,9 +266,16 @@ std::shared_ptr<game::ModuleData> TopLaserRecord() {
 }
 
 std::shared_ptr<game::ModuleData> TopMortarRecord() {
-    auto record = MakeRecord(
-        {"Мортира", "Мортира на крыше", "Урон каждого снаряда", "Снарядов в обстреле", "Секунды между выстрелами"},
-        game::Location::Top, "TopMortarModule", game::TypeDamage::Cannonball, BuildTopMortar);
+    const ModuleLine line{"Мортира",
+                          "Мортира на крыше",
+                          "TopMortarModule",
+                          game::Location::Top,
+                          game::TypeDamage::Cannonball,
+                          "Урон",
+                          "Урон каждого снаряда",
+                          "Снарядов в обстреле",
+                          "Секунды между выстрелами"};
+    auto record = MakeModuleRecord(line, BuildTopMortar);
     record->damage_Auto = {15.0f, 80.0f, 100};
     record->charges_Auto = {1.0f, 1.0f, 0};
     record->cooldown_Auto = {5.0f, 2.0f, 120};
@@ -320,18 +287,13 @@ std::shared_ptr<game::ModuleData> TopMortarRecord() {
 }
 
 void AddWeaponPools(game::ObjectPoolManager& pools) {
-    auto add = [&pools](game::PoolableType type, engine::Prefab prefab, int initial) {
-        game::PoolConfig config;
-        config.type = type;
-        config.prefab = std::move(prefab);
-        config.initialSize = initial;
-        config.maxSize = 120;
-        pools.poolConfigs.push_back(std::move(config));
-    };
-    add(game::PoolableType::CannonBool_Auto, CannonBallTemplate(game::PoolableType::CannonBool_Auto), 10);
-    add(game::PoolableType::CannonBool_Abil, CannonBallTemplate(game::PoolableType::CannonBool_Abil), 30);
-    add(game::PoolableType::MortarCore, ShellTemplate(), 15);
-    add(game::PoolableType::AttackZone, CircleTemplate(), 2);
+    constexpr int kMost = 120;
+    pools.poolConfigs.push_back(PoolEntry(game::PoolableType::CannonBool_Auto,
+                                          CannonBallTemplate(game::PoolableType::CannonBool_Auto), 10, kMost));
+    pools.poolConfigs.push_back(PoolEntry(game::PoolableType::CannonBool_Abil,
+                                          CannonBallTemplate(game::PoolableType::CannonBool_Abil), 30, kMost));
+    pools.poolConfigs.push_back(PoolEntry(game::PoolableType::MortarCore, ShellTemplate(), 15, kMost));
+    pools.poolConfigs.push_back(PoolEntry(game::PoolableType::AttackZone, CircleTemplate(), 2, kMost));
 }
 
 }  // namespace content

@@ -8,11 +8,6 @@ class ObjectPoolManager;
 
 namespace content {
 
-// Layer the weapons take for the ground their rays look for: the landscape's.
-inline constexpr int kWeaponFloorLayer = 0;
-// Layer of what the weapons aim at and hurt.
-inline constexpr int kWeaponEnemyLayer = 8;
-
 // The side cannons record: a template per castle level, more cannons a side at higher levels.
 std::shared_ptr<game::ModuleData> SideCannonsRecord();
 // The top laser record: a row of four turrets; the charges switch on as many beams.

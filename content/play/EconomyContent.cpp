@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameSounds.h"
+#include "content/Layers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
@@ -30,11 +31,6 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
 
-// Triggers and pickups keep out of the drive rays, which look at layer 0 only.
-constexpr int kTriggerLayer = 2;
-// What the weapons aim at.
-constexpr int kTargetLayer = 8;
-
 engine::MeshRenderer* Model(GameObject& parent, const char* name, PrimitiveType type, const Vector3& at,
                             const Vector3& scale, const engine::Color& color) {
     GameObject* go = parent.AddChild(name);
@@ -45,7 +41,7 @@ engine::MeshRenderer* Model(GameObject& parent, const char* name, PrimitiveType 
 
 void Plant(engine::Engine& engine, const Vector3& at, int gold) {
     GameObject* go = engine.CreateGameObject("Plant");
-    go->SetLayer(kTargetLayer);
+    go->SetLayer(kEnemyLayer);
     go->transform()->SetPosition(at);
     auto* plant = go->AddComponent<game::Plants>();
     plant->level = 1;
@@ -64,7 +60,7 @@ void Plant(engine::Engine& engine, const Vector3& at, int gold) {
 
 void Target(engine::Engine& engine, const Vector3& at, int gold, int rubies) {
     GameObject* go = engine.CreateGameObject("Test Target");
-    go->SetLayer(kTargetLayer);
+    go->SetLayer(kEnemyLayer);
     go->transform()->SetPosition(at);
     auto* target = go->AddComponent<game::TestTarget>();
     // Too big to absorb: it has to be shot, and drops its reward as pickups.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Layers.h"
+#include "content/PoolEntry.h"
 #include "content/catalogue/CrewModules.h"
 #include "content/catalogue/WeaponModules.h"
 #include "content/play/PooledFigure.h"
@@ -31,9 +33,6 @@ using engine::Vector2;
 using engine::Vector3;
 using game::PoolableType;
 
-// Pickups and stand-ins keep out of the drive rays, which look at layer 0 only.
-constexpr int kPickupLayer = 2;
-
 engine::MeshRenderer* Look(GameObject& go, PrimitiveType type, const Vector3& scale, const engine::Color& color,
                            const std::string& material) {
     GameObject* model = go.AddChild("Model");
@@ -44,7 +43,7 @@ engine::MeshRenderer* Look(GameObject& go, PrimitiveType type, const Vector3& sc
 
 engine::Prefab Coin(PoolableType type, game::ResourceType currency, const engine::Color& color) {
     return engine::Prefab("Coin " + game::ToString(type), [type, currency, color](GameObject& root) {
-        root.SetLayer(kPickupLayer);
+        root.SetLayer(kTriggerLayer);
         auto* coin = root.AddComponent<game::Resource>();
         coin->poolType = type;
         coin->_resourceType = currency;
@@ -62,7 +61,7 @@ engine::Prefab Coin(PoolableType type, game::ResourceType currency, const engine
 
 engine::Prefab Figure(PoolableType type, PrimitiveType shape, const Vector3& scale, const engine::Color& color) {
     return engine::Prefab("Pooled " + game::ToString(type), [type, shape, scale, color](GameObject& root) {
-        root.SetLayer(kPickupLayer);
+        root.SetLayer(kTriggerLayer);
         root.AddComponent<PooledFigure>()->poolType = type;
         Look(root, shape, scale, color, game::ToString(type));
     });
@@ -70,19 +69,10 @@ engine::Prefab Figure(PoolableType type, PrimitiveType shape, const Vector3& sca
 
 engine::Prefab Impact(PoolableType type, const engine::Color& color) {
     return engine::Prefab("Impact " + game::ToString(type), [type, color](GameObject& root) {
-        root.SetLayer(kPickupLayer);
+        root.SetLayer(kTriggerLayer);
         root.AddComponent<game::VFX_Impact>()->poolType = type;
         Look(root, PrimitiveType::Sphere, Vector3(0.6f), color, "Impact " + game::ToString(type));
     });
-}
-
-game::PoolConfig Config(PoolableType type, engine::Prefab prefab, int initial, int max) {
-    game::PoolConfig config;
-    config.type = type;
-    config.prefab = std::move(prefab);
-    config.initialSize = initial;
-    config.maxSize = max;
-    return config;
 }
 
 // Every kind not configured yet gets its template; kinds another part of the content configured stay.
@@ -90,7 +80,7 @@ void AddMissingPools(game::ObjectPoolManager& pools) {
     const auto add = [&pools](PoolableType type, engine::Prefab prefab, int initial, int max) {
         const bool present = std::any_of(pools.poolConfigs.begin(), pools.poolConfigs.end(),
                                          [type](const game::PoolConfig& c) { return c.type == type; });
-        if (!present) pools.poolConfigs.push_back(Config(type, std::move(prefab), initial, max));
+        if (!present) pools.poolConfigs.push_back(PoolEntry(type, std::move(prefab), initial, max));
     };
     using PT = PrimitiveType;
     add(PoolableType::Gold, Coin(PoolableType::Gold, game::ResourceType::Gold, {1.0f, 0.8f, 0.15f, 1}), 40, 200);

@@ -54,10 +54,10 @@ inline engine::Text* Label(engine::RectTransform* rect, const std::string& text,
 
 // A coloured button with a caption.
 inline engine::Button* CaptionButton(engine::RectTransform* rect, const std::string& caption,
-                                     const engine::Color& color) {
+                                     const engine::Color& color, int captionSize = 40) {
     Paint(rect, color);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    Label(Fill(rect->gameObject(), "Label", {0, 0}, {1, 1}), caption, 40, engine::TextAnchor::MiddleCenter,
+    Label(Fill(rect->gameObject(), "Label", {0, 0}, {1, 1}), caption, captionSize, engine::TextAnchor::MiddleCenter,
           {0.1f, 0.08f, 0.05f, 1});
     return button;
 }

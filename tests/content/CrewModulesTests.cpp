@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Layers.h"
 #include "content/catalogue/CrewModules.h"
 #include "content/catalogue/DefaultModules.h"
 #include "engine/core/Engine.h"
@@ -49,7 +50,7 @@ struct PlayWorld : moduletest::ModuleWorld {
 
     void AddEnemy(engine::Vector3 at) {
         engine::GameObject* go = world.Create("Enemy");
-        go->SetLayer(8);
+        go->SetLayer(content::kEnemyLayer);
         go->transform()->SetPosition(at);
         go->SetActive(false);
         enemy = go->AddComponent<game::BasicEntity>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Layers.h"
 #include "content/catalogue/DefaultModules.h"
 #include "content/catalogue/WeaponModules.h"
 #include "engine/core/Engine.h"
@@ -80,12 +81,12 @@ TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
         SCOPED_TRACE(item.list);
         moduletest::ModuleWorld w;
         engine::GameObject* enemy = w.world.Create("Enemy");
-        enemy->SetLayer(content::kWeaponEnemyLayer);
+        enemy->SetLayer(content::kEnemyLayer);
         enemy->transform()->SetPosition({3, 0, 0});
         enemy->AddComponent<game::BasicEntity>()->lives = 1e6f;
         enemy->AddComponent<engine::SphereCollider>();
         engine::GameObject* rammed = w.world.Create("Rammed");
-        rammed->SetLayer(content::kWeaponEnemyLayer);
+        rammed->SetLayer(content::kEnemyLayer);
         rammed->transform()->SetPosition({0, 0.9f, 2.6f});
         rammed->AddComponent<game::BasicEntity>()->lives = 1e6f;
         rammed->AddComponent<engine::SphereCollider>();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Layers.h"
 #include "content/catalogue/DefaultModules.h"
 #include "content/catalogue/WeaponModules.h"
 #include "engine/core/Engine.h"
@@ -29,7 +30,7 @@ struct Range : moduletest::ModuleWorld {
 
     Range() {
         engine::GameObject* floor = world.Create("Floor");
-        floor->SetLayer(content::kWeaponFloorLayer);
+        floor->SetLayer(content::kGroundLayer);
         floor->transform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
         engine::GameObject* go = world.Create("Pools");
@@ -39,7 +40,7 @@ struct Range : moduletest::ModuleWorld {
         go->SetActive(true);
         for (int i = 0; i < 20 && !pools->IsInitialized(); ++i) world.Frame();
         engine::GameObject* e = world.Create("Enemy");
-        e->SetLayer(content::kWeaponEnemyLayer);
+        e->SetLayer(content::kEnemyLayer);
         e->transform()->SetPosition({4, 0.5f, 4});
         enemy = e->AddComponent<game::BasicEntity>();
         enemy->lives = enemy->maxLives = 1e6f;

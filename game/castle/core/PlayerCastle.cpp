@@ -375,6 +375,7 @@ void PlayerCastle::SetNewModule(std::shared_ptr<ScriptableData> data) {
             engine::Rigidbody* body = chassis ? chassis->Rigidbody() : nullptr;
             const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3(0.0f);
             const engine::Vector3 angularVelocity = body ? body->angularVelocity() : engine::Vector3(0.0f);
+            // Kept on purpose, not leftovers: the information log brackets every chassis swap with these.
             engine::Debug::Log("1 " + data->description);
             RemoveChassis();
             engine::Debug::Log("2");

@@ -13,8 +13,8 @@ namespace game {
 
 class BasicEntity;
 
-// The fire mage: keeps the books of burning entities and of its two legendary draws; its attacks
-// and its burn damage are not written yet, so fitted it acts as the base module.
+// The fire mage: keeps the books of burning entities and of its two legendary draws. Its attacks
+// are empty and nothing drives its burning, so fitted it acts as the base module.
 class FireMageModule : public ModuleBase {
 public:
     // Seconds of burning.

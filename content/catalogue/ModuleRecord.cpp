@@ -1,0 +1,43 @@
+#include "content/catalogue/ModuleRecord.h"
+
+#include <utility>
+
+#include "content/catalogue/DefaultModules.h"
+#include "engine/core/Format.h"
+#include "engine/core/Ref.h"
+
+namespace content {
+
+std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, ModuleBuilder build) {
+    auto record = std::make_shared<game::ModuleData>();
+    record->nameData = line.name;
+    record->description = line.description;
+    record->location = line.location;
+    const game::TypeModule typeModule =
+        line.location == game::Location::Crew ? game::TypeModule::Crew : game::TypeModule::Module;
+    record->typeModule = typeModule;
+    record->cost = game::CurrencyCost{250, 0, 0};
+    record->nameDamage = line.nameDamage;
+    record->infoDamage = line.infoDamage;
+    record->nameCharges = "Заряды";
+    record->infoCharges = line.infoCharges;
+    record->nameCooldown = "Перезарядка";
+    record->infoCooldown = line.infoCooldown;
+    const std::weak_ptr<game::ModuleData> weak = record;
+    for (int level = 0; level < kModuleLevels; ++level) {
+        record->module_Level.emplace_back(
+            engine::Format("{0}_{1}", line.kind, level),
+            [weak, build, typeModule, typeDamage = line.typeDamage, level](engine::GameObject& root) {
+                engine::GameObject* model = root.AddChild("Model");
+                game::ModuleBase* module = build(root, *model, level);
+                // The template reads its record weakly: the record owns it.
+                module->date = weak.lock();
+                module->typeModule = typeModule;
+                module->typeDamage = typeDamage;
+                module->model = engine::Ref<engine::GameObject>(model);
+            });
+    }
+    return record;
+}
+
+}  // namespace content
