@@ -167,10 +167,11 @@ engine::TweenHandle MagneticZone::CreateCircleTween(float delay, PoolableType ty
 }
 
 void MagneticZone::AddExtraResource(ResourceType type, int value) {
+    // The extra itself was paid into the tank when it was granted; these coins only show it.
     switch (type) {
-        case ResourceType::Gold: FlyCurrency(0.2f, PoolableType::Gold, value); break;
-        case ResourceType::Rubies: FlyCurrency(0.2f, PoolableType::Rubies, value); break;
-        case ResourceType::Diamonds: FlyCurrency(0.2f, PoolableType::Diamonds, value); break;
+        case ResourceType::Gold: FlyCurrency(0.2f, PoolableType::Gold, value, false); break;
+        case ResourceType::Rubies: FlyCurrency(0.2f, PoolableType::Rubies, value, false); break;
+        case ResourceType::Diamonds: FlyCurrency(0.2f, PoolableType::Diamonds, value, false); break;
         default: break;
     }
 }
@@ -181,13 +182,13 @@ void MagneticZone::FlyReward(float delay, const CurrencyCost& reward) {
     FlyCurrency(delay, PoolableType::Rubies, reward.rubies);
 }
 
-float MagneticZone::FlyCurrency(float delay, PoolableType type, int32_t amount) {
+float MagneticZone::FlyCurrency(float delay, PoolableType type, int32_t amount, bool pays) {
     if (amount <= 0) return delay;
     const int32_t coins = std::min(amount, std::max<int32_t>(maxCoinsPerCurrency, 1));
     const int32_t each = amount / coins;
     const int32_t extra = amount % coins;
     for (int32_t i = 0; i < coins; ++i) {
-        CreateCircleTween(delay, type, each + (i < extra ? 1 : 0));
+        CreateCircleTween(delay, type, pays ? each + (i < extra ? 1 : 0) : 0);
         delay += dalaySpawnCoin;
     }
     return delay;

@@ -76,7 +76,8 @@ public:
     // After the delay (real time) takes a coin of the kind carrying `amount` of its currency and
     // flies it; an amount the pool has no coin for is paid straight into the castle.
     engine::TweenHandle CreateCircleTween(float delay, PoolableType type, int32_t amount = 1);
-    // Flies `value` units of one currency in as coins, from 0.2 s on.
+    // Shows `value` units of one currency flying in as coins, from 0.2 s on; they pay nothing, the
+    // amount having been paid into the tank already.
     void AddExtraResource(ResourceType type, int value);
 
     // Where flown coins start and circle: _point_middle, or the zone itself without one.
@@ -117,8 +118,9 @@ private:
     std::shared_ptr<CoinFlight> StartFlight(float delay, Resource* coin, const CurrencyCost& share);
     // Flies a reward in as coins from `delay` on, gold first, then diamonds, then rubies.
     void FlyReward(float delay, const CurrencyCost& reward);
-    // Flies one currency's amount as up to maxCoinsPerCurrency coins; returns the next delay.
-    float FlyCurrency(float delay, PoolableType type, int32_t amount);
+    // Flies one currency's amount as up to maxCoinsPerCurrency coins, each carrying its share unless
+    // the coins are only a show; returns the next delay.
+    float FlyCurrency(float delay, PoolableType type, int32_t amount, bool pays = true);
     // Moves this zone's coins to the zone that replaces it, or settles them when there is none.
     void HandOverFlights();
     // The zone that plays this one's part on the castle's current body.

@@ -155,10 +155,13 @@ void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configu
         ApplicateBody(castleBody.Get());
     }
     // Parts that stay would otherwise hang on the old body's mounts and go with it; the seated
-    // captain was only detached by RemoveBody and takes the new captain mount.
+    // captain was only detached by RemoveBody and takes the new captain mount. A castle without
+    // one is given the configuration's captain, so a run starts with the captain it was built with.
     HangPartsOnBody();
     if (CaptainBase* captain = currentCaptain.Get())
         captain->Initialize(this, castleBody ? castleBody->GetLocation(Location::Captain) : nullptr);
+    else if (configuration->captainData)
+        ApplicateCaptain(configuration->captainData);
 
     RemoveCrew();
     if (const std::shared_ptr<ModuleData> crewData = configuration->crewData)

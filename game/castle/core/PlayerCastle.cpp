@@ -404,7 +404,8 @@ void PlayerCastle::SetNewModule(std::shared_ptr<ScriptableData> data) {
             AddModul(moduleData, store ? store->GetCurrentModuleUpgradeData(moduleData) : nullptr);
             break;
         }
-        default: return;
+        // A record of no fittable kind swaps nothing, yet the screens still hear of the change.
+        default: break;
     }
     ModuleUpdate.Invoke();
     PlayUpdateEffects();

@@ -19,6 +19,12 @@ void Play(const std::shared_ptr<engine::AudioClip>& clip) {
     if (SoundManager::Instance) SoundManager::Instance->PlayOneShot(clip);
 }
 
+// The mine pool holds no idle mine and may make no more, so asking it would only be refused.
+bool AllMinesOut(ObjectPoolManager* pools) {
+    PoolData* pool = pools ? pools->Pool(PoolableType::Mine) : nullptr;
+    return pool && pool->Config && pool->Available.empty() && pool->LiveCount() >= pool->Config->maxSize;
+}
+
 int RowLength(int count) {
     if (count < 11) return 6;
     if (count < 15) return 8;
@@ -93,6 +99,7 @@ void BackMineModule::Burst(int count, float damage, float flightTime, int level)
 }
 
 void BackMineModule::ThrowMine(int index, int count, float damage, float flightTime, int level) {
+    if (CastleDown()) return;
     engine::Transform* grid = pointsEndMine.Get();
     engine::Transform* start = pointStartMine.Get();
     if (!grid || !start) return;
@@ -100,8 +107,12 @@ void BackMineModule::ThrowMine(int index, int count, float damage, float flightT
     const engine::Vector3 point = grid->TransformPoint(engine::Vector3(offset.x, 0.0f, offset.y));
     // A point with no ground below it lays no mine; the next mine still takes the next point.
     if (!engine::Physics::Raycast(point, engine::Vector3(0.0f, -1.0f, 0.0f), hit, kGroundRay, floorLayer.value)) return;
+    // With every pooled mine out, the one that has waited longest is thrown again: a burst always
+    // lays its mines.
     ObjectPoolManager* pools = ObjectPoolManager::Instance;
-    Mine* mine = pools ? pools->Get<Mine>(PoolableType::Mine) : nullptr;
+    Mine* mine = AllMinesOut(pools) ? Mine::OldestArmed() : nullptr;
+    if (!mine && pools) mine = pools->Get<Mine>(PoolableType::Mine);
+    if (!mine) mine = Mine::OldestArmed();
     if (!mine) return;
     mine->ShotMine(start, hit.point, damage, flightTime, arcHeightAbil, level);
 }

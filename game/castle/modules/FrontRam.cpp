@@ -81,7 +81,7 @@ void FrontRam::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     engine::Debug::Log("Trigger Enter " + other->gameObject()->name);
     // Contacts of the same physics step still arrive after a strike switched the trigger off.
-    if (!_sphereCollider || !_sphereCollider->enabled() || (!auto_activ && !abil_activ)) return;
+    if (!_sphereCollider || !_sphereCollider->enabled() || (!auto_activ && !abil_activ) || CastleDown()) return;
     BasicEntity* target = other->gameObject()->GetComponent<BasicEntity>();
     if (!target) return;
     if (LevelHandler* levels = LevelHandler::Instance; levels && target->level < levels->level) return;
@@ -105,6 +105,7 @@ void FrontRam::AttackTarget(BasicEntity* target, const engine::Vector3& point) {
 
     const engine::Ref<BasicEntity> struck(target);
     steps.After(this, kHitDelay, [this, struck, point, damage] {
+        if (CastleDown()) return;
         Play(_soundAttack);
         if (ObjectPoolManager* pools = ObjectPoolManager::Instance)
             if (VFX_Impact* effect = pools->Get<VFX_Impact>(PoolableType::VFX_Impact_Ram)) effect->Set(point);

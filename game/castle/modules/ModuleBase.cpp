@@ -115,9 +115,11 @@ void ModuleBase::UpgradeModule_Ability(float damage, float charges) {
 
 void ModuleBase::UpgradeModule_Cooldown(float cooldownAuto, float cooldownAbility) {
     const float extra = castle ? castle->GetExtraCooldown(typeModule) : 0.0f;
-    // A bonus of -100% or more means no wait at all, not a cooldown that runs backwards forever.
-    cooldown_Auto = std::max(0.0f, cooldownAuto * (1.0f + extra));
-    cooldown_Ability = std::max(0.0f, cooldownAbility * (1.0f + extra));
+    // Bonuses shorten a cooldown to a tenth at most: stacked to -100% they would otherwise make
+    // the module act on every frame (or, past it, never).
+    const float share = std::max(1.0f + extra, kShortestCooldownShare);
+    cooldown_Auto = std::max(0.0f, cooldownAuto * share);
+    cooldown_Ability = std::max(0.0f, cooldownAbility * share);
 }
 
 void ModuleBase::UpgradeModule_Legendary(bool type_0, bool type_1) {
@@ -181,6 +183,11 @@ bool ModuleBase::TryStartAbility() {
     progressAbilityManual = 0.0f;
     lastTimeCheckManual = engine::Time::time();
     return true;
+}
+
+bool ModuleBase::CastleDown() const {
+    const CastleBase* owner = castle.Get();
+    return owner && owner->IsDead();
 }
 
 float ModuleBase::CooldownProgress(float now, float startTime, float cooldown) {

@@ -41,6 +41,9 @@ public:
     // The upgrade record it listens to.
     std::shared_ptr<UpgradeData_Module> upgradeDate;
 
+    // The smallest share of its record's cooldown a module keeps under its castle's cooldown bonuses.
+    static constexpr float kShortestCooldownShare = 0.1f;
+
     // Raised by the base automatic action.
     engine::Event<> OnAbilityAuto;
     // Declared for the manual ability; nothing raises it.
@@ -146,6 +149,8 @@ protected:
 
     // The guarded ability start: false (and nothing changes) unless the ability is ready and idle.
     bool TryStartAbility();
+    // The castle it serves has died; a module acts on nothing until the castle is revived.
+    bool CastleDown() const;
 
     // Cooldown progress from a start time; a cooldown that is not positive counts as full at once.
     static float CooldownProgress(float now, float startTime, float cooldown);

@@ -47,6 +47,7 @@ void SideCannonsModule::Action_Auto() {
 }
 
 void SideCannonsModule::AutoShot() {
+    if (CastleDown()) return;
     Broadside::Shot shot{
         PoolableType::CannonBool_Auto, damage_Auto, flightTimeAuto, arcHeightAuto, enemyLayer, floorLayer};
     auto muzzle = [this](size_t i) { return i < _arrows.size() ? _arrows[i].Get() : nullptr; };
@@ -80,6 +81,7 @@ void SideCannonsModule::Action_Ability() {
 }
 
 void SideCannonsModule::BroadsideShot() {
+    if (CastleDown()) return;
     if (VisualAbilities* visuals = _visualAbilities.Get()) visuals->Ability();
     Play(_soundShotAbil);
     const Broadside::Shot shot{

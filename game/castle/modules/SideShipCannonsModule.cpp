@@ -79,10 +79,12 @@ void SideShipCannonsModule::SalvoCheck() {
 }
 
 void SideShipCannonsModule::BroadsideShot() {
+    if (CastleDown()) return;
     if (VisualAbilities* visuals = _visualAbilities.Get()) visuals->Ability();
     if (SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundShotAbil);
+    // The salvo is the automatic action, so it deals the automatic damage its upgrades buy.
     const Broadside::Shot shot{
-        PoolableType::CannonBool_Abil, damage_Ability, flightTimeAbil, arcHeightAbil, enemyLayer, floorLayer};
+        PoolableType::CannonBool_Abil, damage_Auto, flightTimeAbil, arcHeightAbil, enemyLayer, floorLayer};
     Broadside::FireSide(this, calls, left_Cannons, left_PointsShot, shot, &hit);
     Broadside::FireSide(this, calls, right_Cannons, right_PointsShot, shot, &hit);
 }

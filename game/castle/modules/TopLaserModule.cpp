@@ -71,6 +71,13 @@ void TopLaserModule::Start() {
 }
 
 void TopLaserModule::ShotAuto() {
+    if (CastleDown()) {
+        enemies.clear();
+        ReleaseAll();
+        ShowDecal(false);
+        shotTween.Restart();
+        return;
+    }
     enemies = _detectZone ? _detectZone->GetClosestEnemies(kScanCount) : std::vector<engine::Ref<BasicEntity>>{};
     ShowDecal(!enemies.empty());
     if (!enemies.empty()) {
@@ -121,7 +128,7 @@ void TopLaserModule::SetTarget(BasicEntity* attackedEnemy, int laser) {
                 })
                 .OnUpdate([self, b, enemy, stop] {
                     TopLaserModule* module = self.Get();
-                    const bool listed = module && enemy &&
+                    const bool listed = module && enemy && !module->CastleDown() &&
                                         std::any_of(module->enemies.begin(), module->enemies.end(),
                                                     [&enemy](const engine::Ref<BasicEntity>& e) { return e == enemy; });
                     if (!listed) {

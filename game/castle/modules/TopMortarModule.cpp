@@ -63,6 +63,11 @@ void TopMortarModule::Action_Auto() {
 }
 
 void TopMortarModule::ShotAuto() {
+    // A shot still waiting when the castle died is given up; the revival starts a new one.
+    if (CastleDown()) {
+        auto_activ = false;
+        return;
+    }
     std::vector<engine::Ref<BasicEntity>> found;
     if (_detectZone) found = _detectZone->GetStrongestEnemies(1);
     if (found.empty() || !found[0]) {
@@ -71,16 +76,16 @@ void TopMortarModule::ShotAuto() {
     }
     if (VisualAbilities* visuals = _visualAbilities.Get()) visuals->Ability();
     PlayShot(_soundShot);
-    Fire(found[0]->transform()->position());
+    Fire(found[0]->transform()->position(), damage_Auto);
     auto_activ = false;
     ModuleBase::Action_Auto();
 }
 
-bool TopMortarModule::Fire(const engine::Vector3& target) {
+bool TopMortarModule::Fire(const engine::Vector3& target, float damage) {
     if (!ObjectPoolManager::Instance) return false;
     MortarCore* shell = ObjectPoolManager::Instance->Get<MortarCore>(PoolableType::MortarCore);
     if (!shell) return false;
-    shell->Shot(explosionLayer, _pointMortar.Get(), target, damage_Auto, flightTime, arcHeight, automatic_Lavel);
+    shell->Shot(explosionLayer, _pointMortar.Get(), target, damage, flightTime, arcHeight, automatic_Lavel);
     return true;
 }
 
@@ -108,6 +113,7 @@ void TopMortarModule::Action_Ability() {
 }
 
 void TopMortarModule::AbilityShell(const engine::Vector3& centre) {
+    if (CastleDown()) return;
     if (VisualAbilities* visuals = _visualAbilities.Get()) visuals->Ability();
     PlayShot(_soundShot);
     const float* circle = LevelEntry(_radiusZoneAbil, ability_Lavel);
@@ -116,7 +122,8 @@ void TopMortarModule::AbilityShell(const engine::Vector3& centre) {
     const float distance = std::sqrt(engine::Random::value()) * radius;
     const engine::Vector3 point =
         centre + engine::Vector3(distance * std::cos(angle), 0.0f, distance * std::sin(angle));
-    if (Broadside::RayDown(point, floorLayer, hit)) Fire(hit.point);
+    // The rain is the ability, so it deals the ability damage its upgrades buy.
+    if (Broadside::RayDown(point, floorLayer, hit)) Fire(hit.point, damage_Ability);
 }
 
 void TopMortarModule::RemoveMarker() {

@@ -90,8 +90,8 @@ private:
     void Prepare();
     // One shell of the rain, at a random point of the circle around centre.
     void AbilityShell(const engine::Vector3& centre);
-    // Takes a shell and launches it at the target; false when the pools give none.
-    bool Fire(const engine::Vector3& target);
+    // Takes a shell and launches it at the target with the damage; false when the pools give none.
+    bool Fire(const engine::Vector3& target, float damage);
     // Removes the ability's circle if it still shows this module's showing.
     void RemoveMarker();
 

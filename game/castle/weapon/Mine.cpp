@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -13,6 +14,10 @@
 namespace game {
 
 namespace {
+
+// Every armed mine, longest waiting first.
+std::vector<engine::Ref<Mine>> waiting;
+ENGINE_STATIC_RESET(waiting);
 
 constexpr float kSwellScale = 1.4f;
 constexpr float kHopHeight = 0.8f;
@@ -67,25 +72,21 @@ void Mine::ShotMine(engine::Transform* start, const engine::Vector3& target, flo
     engine::Transform* visual = vizualMin.Get();
     if (!visual) {
         // Nothing to fly: the mine lies armed where it was thrown.
-        SetTrigger(true);
-        SetMarker(curentLvMine, true);
-        armed = true;
+        Arm();
         return;
     }
     visual->gameObject()->SetActive(true);
     if (start) visual->SetPosition(start->position());
-    steps.Keep(gameObject(),
-               engine::Tween::Jump(visual, target, arcHeight, 1, flightTime).SetEase(ease).OnComplete([this] {
-                   SetTrigger(true);
-                   SetMarker(curentLvMine, true);
-                   armed = true;
-               }));
+    steps.Keep(
+        gameObject(),
+        engine::Tween::Jump(visual, target, arcHeight, 1, flightTime).SetEase(ease).OnComplete([this] { Arm(); }));
 }
 
 void Mine::OnTriggerEnter(engine::Collider*) {
     if (!armed || fuseLit) return;
     fuseLit = true;
     armed = false;
+    LeaveLine();
     SetTrigger(false);
     SetMarker(curentLvMine, false);
     if (engine::Transform* s = skin.Get()) {
@@ -131,6 +132,7 @@ void Mine::OnDisable() {
 void Mine::PutAway() {
     steps.KillAll();
     armed = false;
+    LeaveLine();
     fuseLit = false;
     for (const auto& effect : vfxExplosion_Lv) Show(effect, false);
     for (const auto& model : min_LV) Show(model, false);
@@ -142,6 +144,23 @@ void Mine::PutAway() {
         s->SetLocalScale(engine::Vector3(1.0f));
         if (skinRestKnown) s->SetLocalPosition(skinRestPosition);
     }
+}
+
+Mine* Mine::OldestArmed() {
+    std::erase_if(waiting, [](const engine::Ref<Mine>& mine) { return !mine || !mine->armed; });
+    return waiting.empty() ? nullptr : waiting.front().Get();
+}
+
+void Mine::Arm() {
+    SetTrigger(true);
+    SetMarker(curentLvMine, true);
+    armed = true;
+    LeaveLine();
+    waiting.emplace_back(this);
+}
+
+void Mine::LeaveLine() {
+    std::erase_if(waiting, [this](const engine::Ref<Mine>& mine) { return !mine || mine.Get() == this; });
 }
 
 void Mine::SetTrigger(bool on) {

@@ -75,6 +75,8 @@ public:
     bool IsArmed() const { return armed; }
     // Touched; the blast is coming.
     bool FuseLit() const { return fuseLit; }
+    // The armed mine that has waited longest, or none; it gives way when a burst finds no mine free.
+    static Mine* OldestArmed();
 
 protected:
     void Awake() override;
@@ -89,6 +91,9 @@ private:
     void PutAway();
     void SetTrigger(bool on);
     void SetMarker(int lv, bool on);
+    // Armed mines join the waiting line in the order they landed and leave it when touched or put away.
+    void Arm();
+    void LeaveLine();
 
     PendingSteps steps;
     bool armed = false;

@@ -171,6 +171,7 @@ TEST(CoinFlights, RewardsLeaveGoldThenDiamondsThenRubiesAndEachPaysOnArrival) {
         std::vector<CurrencyCost> payments;
         std::vector<float> leaves;
     };
+    // An extra's coins fly the same way but pay nothing: the extra was paid when it was granted.
     const Case cases[] = {
         {"a creature worth 3 gold, 1 ruby and 2 diamonds",
          [](AbsorbWorld& w) {
@@ -180,7 +181,7 @@ TEST(CoinFlights, RewardsLeaveGoldThenDiamondsThenRubiesAndEachPaysOnArrival) {
          {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f}},
         {"an extra of 3 gold",
          [](AbsorbWorld& w) { w.CreatureZone()->AddExtraResource(game::ResourceType::Gold, 3); },
-         {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}},
+         {},
          {0.2f, 0.3f, 0.4f}},
     };
     for (const Case& c : cases) {
@@ -208,7 +209,7 @@ TEST(CoinFlights, RewardsLeaveGoldThenDiamondsThenRubiesAndEachPaysOnArrival) {
             // Taken after its delay, flying after the same delay again, for 3 s.
             EXPECT_NEAR(w.paid[i].first - start, 2.0f * c.leaves[i] + 3.0f, 0.03f);
         }
-        EXPECT_EQ(arrivals - absorbed, int(c.payments.size()));
+        EXPECT_EQ(arrivals - absorbed, int(c.leaves.size()));
 
         w.Run(1.0f);
         EXPECT_EQ(
@@ -305,7 +306,7 @@ TEST(CoinPayment, ACoinSwitchedOffMidFlightStillPaysAndIsNotMovedAgain) {
     AbsorbWorld w;
     w.AddPools();
     w.AddCastle();
-    w.CreatureZone()->AddExtraResource(game::ResourceType::Gold, 1);
+    AbsorbWorld::Enter(w.CreatureZone(), w.Creature(1, {1, 0, 0}, true));
     w.Run(1.0f);
     game::PoolData* pool = w.pools->Pool(PoolableType::Gold);
     ASSERT_EQ(pool->Active.size(), 1u);

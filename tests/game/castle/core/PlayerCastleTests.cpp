@@ -307,6 +307,17 @@ TEST(PlayerCastle, ANewModuleReplacesTheOneOnItsMount) {
     EXPECT_EQ(FittedNames(*castle), (std::vector<std::string>{"Front"}));
     EXPECT_EQ(ListedNames(*castle), (std::vector<std::string>{"Front"}));
     EXPECT_FALSE(w.hud->_modul_TOP->filled->enabled());
+
+    // A record of no fittable kind swaps nothing, but the change is still announced and shown.
+    w.world.Seconds(2.1f);
+    ASSERT_FALSE(castle->UpdateEffect->activeSelf());
+    auto none = ModuleRecord("Nothing", Location::Top, 4);
+    none->typeModule = game::TypeModule::None;
+    const int before = updates;
+    castle->SetNewModule(none);
+    EXPECT_EQ(FittedNames(*castle), (std::vector<std::string>{"Front"}));
+    EXPECT_EQ(updates, before + 1);
+    EXPECT_TRUE(castle->UpdateEffect->activeSelf());
 }
 
 TEST(PlayerCastle, ANewChassisKeepsMotionBoostVisualsZonesAndExtras) {

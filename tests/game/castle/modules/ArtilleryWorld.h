@@ -43,6 +43,7 @@ struct Launch {
     float time;
     engine::Vector3 target;
     engine::Vector3 start;
+    float damage;
 };
 
 // The module world with a floor on its own layer, the cannonball, shell and circle pools, enemies
@@ -163,10 +164,10 @@ struct ArtilleryWorld : moduletest::ModuleWorld {
             for (auto type : {game::PoolableType::CannonBool_Auto, game::PoolableType::CannonBool_Abil})
                 for (game::CannonBool* b : Pooled<game::CannonBool>(type))
                     if (b->IsFlying() && isNew(b))
-                        balls.push_back({now, b->transform()->position(), b->cannonBool->position()});
+                        balls.push_back({now, b->transform()->position(), b->cannonBool->position(), b->damage});
             for (game::MortarCore* s : Pooled<game::MortarCore>(game::PoolableType::MortarCore))
                 if (s->IsFlying() && isNew(s))
-                    shells.push_back({now, s->transform()->position(), s->vizualMin->position()});
+                    shells.push_back({now, s->transform()->position(), s->vizualMin->position(), s->damage});
         }
     }
 

@@ -23,8 +23,9 @@ struct LayerWorld : WeaponWorld {
     game::BackMineModule* layer = nullptr;
     std::shared_ptr<game::UpgradeData_Module> record;
 
-    explicit LayerWorld(float chargesAuto, bool floor = true, engine::Vector2 floorMin = {-50, -50}) {
-        AddPools(40);
+    explicit LayerWorld(float chargesAuto, bool floor = true, engine::Vector2 floorMin = {-50, -50},
+                        int poolSize = 40) {
+        AddPools(poolSize);
         if (floor) Floor(floorMin);
         record = Record(30.0f, 8.0f, game::Location::Back);
         record->damage_Auto = 10.0f;
@@ -182,6 +183,33 @@ TEST(BackMineModule, PendingThrowsDieWithTheLayer) {
             EXPECT_FALSE(w.layer->actionAbility);
         }
     }
+}
+
+// With every pooled mine out, a burst takes the mines that have waited longest and lays them anew,
+// so it lays all its mines; once full the pool is not asked again, so it warns no more.
+TEST(BackMineModule, AFullPoolGivesUpItsLongestWaitingMines) {
+    LayerWorld w(6.0f, true, {-50, -50}, 8);
+    w.Fit();
+    w.world.Seconds(3.0f);
+    const std::vector<game::Mine*> first = w.InUse<game::Mine>(game::PoolableType::Mine);
+    ASSERT_EQ(first.size(), 6u);
+    for (game::Mine* mine : first) ASSERT_TRUE(mine->IsArmed());
+
+    int warnings = 0;
+    for (int burst = 1; burst <= 3; ++burst) {
+        SCOPED_TRACE(burst);
+        if (burst == 2) warnings = w.world.WarningCount();
+        w.castle->transform()->SetPosition({0, 0, 10.0f * static_cast<float>(burst)});
+        w.layer->Action_Auto();
+        w.world.Seconds(3.0f);
+        int here = 0;
+        for (game::Mine* mine : w.InUse<game::Mine>(game::PoolableType::Mine))
+            here += std::abs(mine->transform()->position().z - (kGridOrigin.z + 10.0f * float(burst))) < 0.5f &&
+                    mine->IsArmed();
+        EXPECT_EQ(here, 6);
+    }
+    EXPECT_EQ(w.InUse<game::Mine>(game::PoolableType::Mine).size(), 8u);
+    EXPECT_EQ(w.world.WarningCount(), warnings);
 }
 
 // A lone mine thrown on the floor, its trigger radius 1.5 at level 0 and 3 at level 1.

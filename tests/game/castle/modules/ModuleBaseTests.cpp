@@ -99,14 +99,13 @@ struct NoWaitCase {
     float timeScale;
 };
 
-// No cooldown left (none set, or a bonus of -100% or more) fills on every tick, even with a press
-// in the same frame or a stopped clock, and never leaves the progress at NaN.
+// A record without a cooldown fills on every tick, even with a press in the same frame or a
+// stopped clock, and never leaves the progress at NaN.
 TEST(ModuleCooldown, NoCooldownFillsOnEveryTickWithoutNaN) {
     const NoWaitCase cases[] = {
         {"no cooldown", 0.0f, 0.0f, 1.0f},
         {"no cooldown, clock stopped", 0.0f, 0.0f, 0.0f},
-        {"bonus of -100%", 6.0f, -1.0f, 1.0f},
-        {"bonus beyond -100%", 6.0f, -1.5f, 1.0f},
+        {"no cooldown and a bonus", 0.0f, -1.0f, 1.0f},
     };
     for (const NoWaitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +126,23 @@ TEST(ModuleCooldown, NoCooldownFillsOnEveryTickWithoutNaN) {
         EXPECT_TRUE(r.AllFinite());
         EXPECT_EQ(module->progressAbilityAuto, 0.0f);
         EXPECT_EQ(module->progressAbilityManual, 1.0f);
+    }
+}
+
+// Cooldown bonuses of -100% or beyond leave a tenth of the cooldown: a 6 s module then acts every
+// 0.6 s instead of on every frame.
+TEST(ModuleCooldown, StackedBonusesLeaveATenthOfTheCooldown) {
+    for (float extra : {-0.95f, -1.0f, -1.5f}) {
+        SCOPED_TRACE(extra);
+        ModuleWorld w;
+        w.castle->AddExtraCooldown(extra, TypeModule::Module);
+        ProbeModule* module = w.Fit(ModuleWorld::Record(6.0f, 6.0f));
+        Recording r;
+        r.Attach(*module);
+        w.world.Seconds(1.0f);
+        EXPECT_FLOAT_EQ(module->Cooldown_Auto(), 0.6f);
+        ASSERT_EQ(r.autoActs.size(), 2u);
+        EXPECT_NEAR(r.autoActs[1] - r.autoActs[0], 0.6f, 0.03f);
     }
 }
 
@@ -172,7 +188,8 @@ TEST(ModuleStats, CastleExtrasScaleTheAnnouncedStats) {
         {"-20% module cooldown", TypeDamage::Laser, TypeDamage::Laser, 0.0f, TypeModule::Module, -0.2f, 10, 20, 8, 4},
         {"cooldown bonus of the crew", TypeDamage::Laser, TypeDamage::Laser, 0.0f, TypeModule::Crew, -0.2f, 10, 20, 10,
          5},
-        {"-150% module cooldown", TypeDamage::Laser, TypeDamage::Laser, 0.0f, TypeModule::Module, -1.5f, 10, 20, 0, 0},
+        {"-150% module cooldown", TypeDamage::Laser, TypeDamage::Laser, 0.0f, TypeModule::Module, -1.5f, 10, 20, 1,
+         0.5f},
     };
     for (const ExtrasCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,7 +73,10 @@ TEST(SideShipCannons, WaitsFullForAnEnemyThenFiresBothSides) {
     const auto second = ArtilleryWorld::Between(w.balls, first + 0.4f - kFrame, 0.2f);
     ASSERT_EQ(second.size(), 4u);
     int left = 0;
-    for (const Launch& l : w.balls) left += l.target.x < 0 ? 1 : 0;
+    for (const Launch& l : w.balls) {
+        left += l.target.x < 0 ? 1 : 0;
+        EXPECT_EQ(l.damage, 10.0f) << "the salvo is the automatic action and deals its damage";
+    }
     EXPECT_EQ(left, 4);
     ASSERT_EQ(cycle.cooldownStarts.size(), 1u);
     EXPECT_NEAR(cycle.cooldownStarts[0] - first, 0.8f, 2 * kFrame);

@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
+#include "game/castle/captain/NormalCaptainData.h"
+#include "game/castle/captain/PirateCaptain.h"
+#include "game/castle/captain/PirateCaptainData.h"
+#include "game/castle/captain/TobrekCaptain.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/core/gamecore/RunWorld.h"
 
@@ -61,6 +65,38 @@ TEST(GameManager, StartGameBuildsTheCastleFromTheSavedLoadoutAtTheSpawnPoint) {
     // The loadout start plays the calm track.
     EXPECT_EQ(w.music->currentState, MusicManager::MusicState::Calm);
     EXPECT_EQ(w.world.ErrorCount(), 0) << RunWorld::Errors();
+}
+
+// The saved captain sits on the castle when the run starts, its bonus granted once, and the same
+// captain keeps one bonus through a death and the restart's rebuild.
+TEST(GameManager, TheRunStartsWithTheSavedCaptainAndARestartKeepsItsOneBonus) {
+    RunWorld w;
+    auto plain = std::make_shared<game::NormalCaptainData>();
+    plain->captainBase =
+        engine::Prefab("Plain", [](engine::GameObject& root) { root.AddComponent<game::TobrekCaptain>(); });
+    auto pirate = std::make_shared<game::PirateCaptainData>();
+    const std::weak_ptr<game::PirateCaptainData> weak = pirate;
+    pirate->captainBase = engine::Prefab(
+        "Pirate", [weak](engine::GameObject& root) { root.AddComponent<game::PirateCaptain>()->date = weak.lock(); });
+    w.catalogue->captain_AllData = {plain, pirate};
+    w.world.Frame();
+    w.SetLoadout(0, 1, -1, -1, -1, -1, -1);
+    w.manager->StartGame();
+
+    PlayerCastle* castle = w.Castle();
+    ASSERT_NE(castle, nullptr);
+    EXPECT_EQ(castle->configurateCastle->captainData, pirate);
+    const engine::Ref<game::CaptainBase> captain = castle->currentCaptain;
+    ASSERT_TRUE(dynamic_cast<game::PirateCaptain*>(captain.Get()));
+    EXPECT_EQ(captain->transform()->parent(), castle->CastleBody()->GetLocation(game::Location::Captain)->transform());
+    EXPECT_FLOAT_EQ(castle->GetExtraDamage(game::TypeDamage::Cannonball), 0.2f);
+
+    Kill(w);
+    w.manager->Restart();
+    w.world.Frames(5);
+    EXPECT_EQ(castle->currentCaptain, captain);
+    EXPECT_EQ(captain->transform()->parent(), castle->CastleBody()->GetLocation(game::Location::Captain)->transform());
+    EXPECT_FLOAT_EQ(castle->GetExtraDamage(game::TypeDamage::Cannonball), 0.2f);
 }
 
 TEST(GameManager, ModulesJoinInSideTopFrontBackOrderAndNegativeIndicesGiveNothing) {
