@@ -9,6 +9,7 @@
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/services/RecordingServices.h"
 #include "engine/services/Resources.h"
 #include "engine/setup/StandardSystems.h"
 
@@ -29,6 +30,7 @@ World::World(WorldOptions options) : options_(options) {
     engine_->MakeCurrent();
     StandardSystems::Install(*engine_, std::make_unique<RecordingRenderBackend>(),
                              std::make_unique<RecordingAudioBackend>());
+    services_ = RecordingServices::Install(*engine_);
 }
 
 World::~World() {

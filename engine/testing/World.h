@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/services/RecordingServices.h"
 
 namespace engine::testing {
 
@@ -15,7 +16,7 @@ struct WorldOptions {
 };
 
 // A fresh, headless, deterministic engine for one test: manual clock, in-memory preferences,
-// captured log, seeded random, recording backends. Tests step whole frames.
+// captured log, seeded random, recording backends and outside services. Tests step whole frames.
 class World {
 public:
     explicit World(WorldOptions options = {});
@@ -26,6 +27,8 @@ public:
     Engine& engine() { return *engine_; }
     ManualClock& clock() { return *clock_; }
     float frameTime() const { return options_.frameTime; }
+    // The recording ad, analytics and social services the game talks to.
+    const RecordingServices& services() const { return services_; }
 
     // Steps one frame of the fixed frame time (real time advances with it).
     void Frame();
@@ -44,6 +47,7 @@ private:
     WorldOptions options_;
     ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;
+    RecordingServices services_;
 };
 
 }  // namespace engine::testing

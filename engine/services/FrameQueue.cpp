@@ -1,0 +1,23 @@
+#include "engine/services/FrameQueue.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+void FrameQueue::Later(std::function<void()> fn, int frames) {
+    pending_.push_back({frame_ + std::max(1, frames), std::move(fn)});
+}
+
+void FrameQueue::Run() {
+    ++frame_;
+    std::vector<std::function<void()>> due;
+    // Stable, so answers of one frame keep the order they were queued in.
+    auto split =
+        std::stable_partition(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.due > frame_; });
+    for (auto it = split; it != pending_.end(); ++it) due.push_back(std::move(it->fn));
+    pending_.erase(split, pending_.end());
+    for (auto& fn : due) fn();
+}
+
+}  // namespace engine
