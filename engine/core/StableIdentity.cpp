@@ -1,7 +1,8 @@
 #include "engine/core/StableIdentity.h"
 
+#include <charconv>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 
 // FNV-1a, 32 bits: stable across runs and builds, unlike std::hash.
-void Mix(uint32_t& hash, const std::string& text) {
+void Mix(uint32_t& hash, std::string_view text) {
     for (unsigned char c : text) {
         hash ^= c;
         hash *= 16777619u;
@@ -22,6 +23,12 @@ void Mix(uint32_t& hash, const std::string& text) {
     // A separator, so "ab"+"c" and "a"+"bc" differ.
     hash ^= 0x1fu;
     hash *= 16777619u;
+}
+
+void Mix(uint32_t& hash, int number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    Mix(hash, std::string_view(digits, size_t(end - digits)));
 }
 
 bool Counts(const GameObject* go) { return go && go->IsAlive() && !go->IsDestroyPending(); }
@@ -50,7 +57,7 @@ uint32_t PathHash(const GameObject& object) {
     uint32_t hash = 2166136261u;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
         Mix(hash, (*it)->name);
-        Mix(hash, std::to_string(SameNameRank(**it)));
+        Mix(hash, SameNameRank(**it));
     }
     return hash;
 }
@@ -71,7 +78,9 @@ int StableIdentity(const Component& component) {
         const Component& c = *other;
         if (typeid(c) == typeid(component)) ++rank;
     }
-    Mix(hash, "#" + std::to_string(rank));
+    // The marker keeps a component apart from a child object of the same path.
+    Mix(hash, "#");
+    Mix(hash, rank);
     return NonNegative(hash);
 }
 
