@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/InputTimeline.h"
+#include "app/PrintableText.h"
+
 namespace castle {
 
 namespace {
@@ -45,7 +48,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         const std::string_view arg = argv[i];
         const auto value = [&](std::string& into) {
             if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
+                error = Printable(arg) + " needs a value";
                 return false;
             }
             into = argv[++i];
@@ -61,7 +64,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             double s = 0;
             if (!value(v)) return false;
             if (!ParseNumber(v, s) || s < 0) {
-                error = "--seconds wants a number of seconds, not '" + v + "'";
+                error = "--seconds wants a number of seconds, not '" + Printable(v) + "'";
                 return false;
             }
             out.seconds = s;
@@ -77,7 +80,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             int s = 0;
             if (!value(v)) return false;
             if (!ParseInt(v, s)) {
-                error = "--seed wants a whole number, not '" + v + "'";
+                error = "--seed wants a whole number, not '" + Printable(v) + "'";
                 return false;
             }
             out.seed = s;
@@ -87,13 +90,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             int w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(std::string_view(v).substr(0, x), w) ||
                 !ParseInt(std::string_view(v).substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                error = "--size wants WIDTHxHEIGHT (16..8192), not '" + v + "'";
+                error = "--size wants WIDTHxHEIGHT (16..8192), not '" + Printable(v) + "'";
                 return false;
             }
             out.width = w;
             out.height = h;
         } else {
-            error = "unknown argument '" + std::string(arg) + "' (see castle --help)";
+            error = "unknown argument '" + Printable(arg) + "' (see castle --help)";
             return false;
         }
     }
@@ -118,7 +121,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
 }
 
 std::string HelpText() {
-    return R"(castle - the castle game
+    std::string text = R"(castle - the castle game
 
 Usage:
   castle [play] [options]            open a window and play
@@ -147,18 +150,25 @@ Input timeline: one event per line, '#' starts a comment, times in seconds from 
   2.0 pointer 0 down 300 400
   2.1 pointer 0 move 320 400
   2.3 pointer 0 up 320 400
-Keys use the engine's key names (W, A, LeftShift, Space, Escape, Alpha1, F1, ...).
-Pointer ids: 0 and up are fingers, -1 the left mouse button, -2 the right, -3 the middle.
+Key names (any letter case):
+)";
+    text += InputTimeline::KeyNamesHelp();
+    text += R"(Pointer ids: 0 and up are fingers, -1 the left mouse button, -2 the right, -3 the middle.
 Pointer positions are window pixels from the top-left corner, as in a screenshot.
 An event is applied in the first frame that starts at or after its time.
-A line that cannot be read stops the program with its line number and exit code 2.
+A timeline that cannot be read, or a line in it that cannot, stops the program with exit code 2.
 
 Report (JSON): mode, frames, seconds, seed, errors and warnings logged (with the first
-few messages of each), and a "game" object describing the game state.
+few messages of each), frame times (median, p99, the longest and its frame number), and a
+"game" object describing the game state (pool counts included).
 
-Exit codes: 0 done, 1 the window, GL context or an output file failed,
-2 bad arguments or a bad input timeline.
+Without a display, `castle play` stops: run `castle run --headless --seconds N` instead, or
+give it a virtual display with `xvfb-run castle play`.
+
+Exit codes: 0 done, 1 no display, the window, GL context or an output file failed (output
+files are checked before the run starts), 2 bad arguments or a bad input timeline.
 )";
+    return text;
 }
 
 }  // namespace castle

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameTimes.h"
 #include "app/InputTimeline.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -12,6 +13,7 @@ namespace engine {
 class Engine;
 class InputSystem;
 class ManualClock;
+class SqlitePreferenceStore;
 }  // namespace engine
 
 namespace castle {
@@ -23,8 +25,8 @@ public:
     explicit GameSession(const CommandLine& commandLine);
     ~GameSession();
 
-    // Reads the timeline and opens the preferences. Returns 0, or the exit code to stop with
-    // (the message in `error`).
+    // Reads the timeline, checks that the output files can be written and opens the preferences.
+    // Returns 0, or the exit code to stop with (the message in `error`).
     int Prepare(std::string& error);
     // Makes the engine with these backends and builds the default scene.
     void Start(std::unique_ptr<engine::RenderBackend> render, std::unique_ptr<engine::AudioBackend> audio);
@@ -59,6 +61,11 @@ private:
     int frames_ = 0;
     std::vector<std::string> errorMessages_;
     std::vector<std::string> warningMessages_;
+    FrameTimes frameTimes_;
+    // The preference file in use (owned by PlayerPrefs).
+    engine::SqlitePreferenceStore* prefs_ = nullptr;
+    // A test's request to be killed before this frame (1 is the first); 0 for none.
+    int killAtFrame_ = 0;
 };
 
 }  // namespace castle

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -24,9 +26,15 @@ public:
         engine::PointerEvent pointer;  // position with the origin top-left, as written
     };
 
-    // Reads the whole text; false with "line N: ..." in `error` at the first bad line.
+    // The key a timeline names: an engine key name or a common alias ("Enter"), any letter case.
+    static std::optional<engine::KeyCode> KeyFromName(std::string_view name);
+    // The key names a timeline accepts, wrapped for the help text.
+    static std::string KeyNamesHelp();
+
+    // Reads the whole text (a leading UTF-8 byte order mark is skipped); false with "line N: ..." in
+    // `error` at the first bad line, quoting at most 80 printable characters of it.
     bool Parse(const std::string& text, std::string& error);
-    // Reads a file; false when it cannot be opened or a line is bad.
+    // Reads a file; false when it cannot be read (a folder, missing, unreadable) or a line is bad.
     bool Load(const std::string& path, std::string& error);
 
     // Queues every event due by `now` (seconds) that has not been queued yet; screen height flips y.

@@ -19,6 +19,8 @@ struct RunFacts {
     // The first lines logged at each level.
     std::vector<std::string> errorMessages;
     std::vector<std::string> warningMessages;
+    // Wall time per frame: median, p99, the longest and its frame number.
+    nlohmann::json frameTimes;
 };
 
 // The end-of-run report: the run's facts, the log's error and warning counts, and the game's own

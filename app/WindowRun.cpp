@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "game/GameLibrary.h"
 
 namespace castle {
 
@@ -26,16 +27,17 @@ constexpr double kLongestRealStep = 0.25;
 
 std::unique_ptr<engine::SdlWindow> OpenWindow(const CommandLine& commandLine, std::string& error) {
     engine::WindowOptions options;
+    options.title = game::GameName();
     options.width = commandLine.width;
     options.height = commandLine.height;
     auto window = engine::SdlWindow::Open(options, error);
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (!window && !(chosen && *chosen)) {
-        // No display: draw off screen, so screenshots and reports still work.
-        std::fprintf(stderr, "castle: %s; drawing off screen instead\n", error.c_str());
-        options.videoDriver = "offscreen";
-        window = engine::SdlWindow::Open(options, error);
-    }
+    // A driver asked for by name (offscreen for screenshots) failed on its own terms; otherwise there is
+    // no display, and drawing where nobody sees it would run forever unseen.
+    if (!window && !(chosen && *chosen))
+        error = "no display was found (" + error +
+                "); run without a window with `castle run --headless --seconds N`, or give the game a virtual "
+                "display with `xvfb-run castle play`";
     return window;
 }
 

@@ -6,7 +6,7 @@ namespace content {
 
 std::string DataRoot() {
     if (const char* env = std::getenv("CASTLE_DATA_ROOT"); env && *env) return env;
-    return CASTLE_DATA_DIR;
+    return CASTLE_SHIPPED_DATA_DIR;
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/core/CurrencyCost.h"
+#include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/progression/ProgressManager.h"
 #include "game/core/progression/UpgradeManagerSO.h"
 #include "game/core/resource/ResourceManager.h"
@@ -77,6 +78,16 @@ nlohmann::json GameReport(engine::Engine& engine) {
         game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
     if (lose && lose->gameObject()->activeInHierarchy()) screens.push_back("lose");
     game["openScreens"] = screens;
+
+    // Handed out and idle per kind, so a long run can show that nothing piles up.
+    nlohmann::json pools = nlohmann::json::object();
+    if (game::ObjectPoolManager* manager = game::ObjectPoolManager::Instance)
+        for (const auto& kind : game::kPoolableTypeNames)
+            if (game::PoolData* pool = manager->Pool(kind.value)) {
+                pool->Prune();
+                pools[std::string(kind.name)] = {{"live", pool->Active.size()}, {"pooled", pool->Available.size()}};
+            }
+    game["pools"] = pools;
     return game;
 }
 

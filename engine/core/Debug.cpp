@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,12 @@ void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, messa
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
 
 void Debug::Write(LogType type, std::string_view message) {
+    // Saved keys and data files can hold any bytes; what is logged (and reported) stays valid text.
+    std::string repaired;
+    if (!Utf8::IsValid(message)) {
+        repaired = Utf8::MakeValid(message);
+        message = repaired;
+    }
     auto& s = State();
     ++s.counts[static_cast<size_t>(type)];
     if (s.capturing) s.captured.push_back({type, std::string(message)});

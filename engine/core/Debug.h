@@ -9,7 +9,7 @@ namespace engine {
 // Severity of a log line: the engine's three levels.
 enum class LogType { Log = 0, Warning = 1, Error = 2 };
 
-// One captured log line (UTF-8 text as given).
+// One captured log line (UTF-8; bytes that were not valid UTF-8 are replaced by U+FFFD).
 struct LogEntry {
     LogType type;
     std::string message;

@@ -8,7 +8,8 @@ namespace engine {
 
 // Settings of the game window.
 struct WindowOptions {
-    std::string title = "Castle";
+    // Shown in the title bar; the application names itself.
+    std::string title;
     int width = 1280;
     int height = 720;
     bool resizable = true;

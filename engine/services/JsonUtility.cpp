@@ -20,11 +20,14 @@ std::string JsonUtility::ToJson(const nlohmann::ordered_json& value, bool pretty
 }
 
 std::optional<nlohmann::ordered_json> JsonUtility::FromJson(std::string_view text, std::string_view source) {
+    // Parse errors carry a byte position; a number beyond double range is an out_of_range error instead.
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::ordered_json::parse_error& e) {
         Debug::LogError(
             Format("JsonUtility: malformed JSON in {0} at byte {1}: {2}", SourceName(source), e.byte, e.what()));
+    } catch (const std::exception& e) {
+        Debug::LogError(Format("JsonUtility: malformed JSON in {0}: {1}", SourceName(source), e.what()));
     }
     return std::nullopt;
 }

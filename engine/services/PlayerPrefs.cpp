@@ -5,7 +5,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/services/MemoryPreferenceStore.h"
-#include "engine/services/SqlitePreferenceStore.h"
 
 namespace engine {
 
@@ -77,19 +76,19 @@ void PlayerPrefs::DeleteAll() { Current()->DeleteAll(); }
 
 bool PlayerPrefs::Save() { return Current()->Save(); }
 
-std::filesystem::path PlayerPrefs::DefaultDataDir() {
-    if (const char* dir = NonEmptyEnv("CASTLE_DATA_DIR")) return fs::path(dir);
+std::filesystem::path PlayerPrefs::DefaultDataDir(std::string_view environmentVariable, std::string_view folderName) {
+    if (const char* dir = NonEmptyEnv(std::string(environmentVariable).c_str())) return fs::path(dir);
     // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
     if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "castle";
-    if (const char* home = NonEmptyEnv("HOME")) return fs::path(home) / ".local" / "share" / "castle";
-    return fs::path("castle-data");
+        return fs::path(xdg) / folderName;
+    if (const char* home = NonEmptyEnv("HOME")) return fs::path(home) / ".local" / "share" / folderName;
+    return fs::path(std::string(folderName) + "-data");
 }
 
-std::filesystem::path PlayerPrefs::DefaultFilePath() { return DefaultDataDir() / "prefs.sqlite"; }
+std::filesystem::path PlayerPrefs::FileIn(const std::filesystem::path& dataDir) { return dataDir / "prefs.sqlite"; }
 
-bool PlayerPrefs::OpenFile(const std::filesystem::path& file) {
-    auto store = std::make_unique<SqlitePreferenceStore>(file);
+bool PlayerPrefs::OpenFile(const std::filesystem::path& file, SqliteStoreOptions options) {
+    auto store = std::make_unique<SqlitePreferenceStore>(file, options);
     const bool durable = store->IsDurable();
     UseStore(std::move(store));
     return durable;

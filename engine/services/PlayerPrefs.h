@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/services/PreferenceStore.h"
+#include "engine/services/SqlitePreferenceStore.h"
 
 namespace engine {
 
@@ -34,12 +35,13 @@ public:
     // Makes every write so far durable; false (with an error logged) when that failed.
     static bool Save();
 
-    // Folder for saved data: $CASTLE_DATA_DIR, else $XDG_DATA_HOME/castle, else ~/.local/share/castle.
-    static std::filesystem::path DefaultDataDir();
-    // The preference file inside DefaultDataDir().
-    static std::filesystem::path DefaultFilePath();
+    // Folder for an application's saved data: $<environmentVariable> when set, else
+    // $XDG_DATA_HOME/<folderName>, else ~/.local/share/<folderName>.
+    static std::filesystem::path DefaultDataDir(std::string_view environmentVariable, std::string_view folderName);
+    // The preference file inside a data folder.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
     // Switches to a SQLite file (created with its folders when missing); false when it is not durable.
-    static bool OpenFile(const std::filesystem::path& file);
+    static bool OpenFile(const std::filesystem::path& file, SqliteStoreOptions options = {});
     // Switches to the given store (null: a fresh in-memory one). Unsaved writes of the old store are dropped.
     static PreferenceStore& UseStore(std::unique_ptr<PreferenceStore> store);
     // The store in use.

@@ -9,9 +9,11 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/services/JsonUtility.h"
 
 namespace engine {
 
@@ -40,6 +42,10 @@ struct State {
     std::map<std::string, CachedObject, std::less<>> objects;
     std::map<std::string, BuilderEntry, std::less<>> builders;
     std::set<std::string, std::less<>> loading;
+    // What is being built, innermost last ("data/UpgradeManagerSO.json"), for errors of the references it makes.
+    std::vector<std::string> building;
+    // Set by LoadReferenceObject for the one load it starts: who named the path.
+    std::string referrer;
 };
 
 State& S() {
@@ -58,11 +64,18 @@ std::string TypeName(std::type_index type) {
 }
 
 // "/"-separated with empty and "." parts dropped; nothing (with an error) when the path would leave the root.
-std::optional<std::string> Normalize(std::string_view path, bool allowEmpty) {
+// The message with who referred to the path, when a data object did.
+std::string Referred(std::string message, std::string_view referredBy) {
+    if (!referredBy.empty()) message += Format(" (referred to by {0})", referredBy);
+    return message;
+}
+
+std::optional<std::string> Normalize(std::string_view path, bool allowEmpty, std::string_view referredBy = {}) {
     const bool absolute =
         (!path.empty() && (path.front() == '/' || path.front() == '\\')) || (path.size() >= 2 && path[1] == ':');
     if (absolute) {
-        Debug::LogError(Format("Resources: refusing \"{0}\": resource paths are relative to the data root", path));
+        Debug::LogError(Referred(
+            Format("Resources: refusing \"{0}\": resource paths are relative to the data root", path), referredBy));
         return std::nullopt;
     }
     std::string out;
@@ -72,7 +85,8 @@ std::optional<std::string> Normalize(std::string_view path, bool allowEmpty) {
         if (end == std::string_view::npos) end = path.size();
         const std::string_view part = path.substr(start, end - start);
         if (part == "..") {
-            Debug::LogError(Format("Resources: refusing \"{0}\": \"..\" would leave the data root", path));
+            Debug::LogError(
+                Referred(Format("Resources: refusing \"{0}\": \"..\" would leave the data root", path), referredBy));
             return std::nullopt;
         }
         if (!part.empty() && part != ".") {
@@ -82,15 +96,15 @@ std::optional<std::string> Normalize(std::string_view path, bool allowEmpty) {
         start = end + 1;
     }
     if (out.empty() && !allowEmpty) {
-        Debug::LogError(Format("Resources: empty resource path \"{0}\"", path));
+        Debug::LogError(Referred(Format("Resources: empty resource path \"{0}\"", path), referredBy));
         return std::nullopt;
     }
     return out;
 }
 
-bool HasRoot(std::string_view path) {
+bool HasRoot(std::string_view path, std::string_view referredBy = {}) {
     if (!S().root.empty()) return true;
-    Debug::LogError(Format("Resources: no data root set; cannot load \"{0}\"", path));
+    Debug::LogError(Referred(Format("Resources: no data root set; cannot load \"{0}\"", path), referredBy));
     return false;
 }
 
@@ -103,24 +117,28 @@ std::string ParentOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::optional<nlohmann::json> ReadJsonFile(const std::string& path) {
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string_view referredBy = {}) {
     const fs::path file = S().root / (path + ".json");
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
-        Debug::LogError(Format("Resources: no data object \"{0}\" ({1})", path, file.string()));
+        Debug::LogError(
+            Referred(Format("Resources: no data object \"{0}\" ({1})", path, file.string()), referredBy));
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) {
-        Debug::LogError(Format("Resources: cannot read {0}", file.string()));
+        Debug::LogError(Referred(Format("Resources: cannot read {0}", file.string()), referredBy));
         return std::nullopt;
     }
+    // Parse errors carry a byte position; a number beyond double range is an out_of_range error instead.
     try {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
         Debug::LogError(Format("Resources: malformed JSON in {0} at byte {1}: {2}", file.string(), e.byte, e.what()));
+    } catch (const std::exception& e) {
+        Debug::LogError(Format("Resources: malformed JSON in {0}: {1}", file.string(), e.what()));
     }
     return std::nullopt;
 }
@@ -144,15 +162,24 @@ void ReportMissingFolder(std::string_view folder) {
     Debug::LogError(Format("Resources: no folder \"{0}\" ({1})", folder, (S().root / std::string(folder)).string()));
 }
 
-void ReportWrongType(const std::string& path, std::type_index held, std::type_index wanted) {
-    Debug::LogError(Format("Resources: \"{0}\" is a {1}, not a {2}", path, TypeName(held), TypeName(wanted)));
+void ReportWrongType(const std::string& path, std::type_index held, std::type_index wanted,
+                     std::string_view referredBy) {
+    Debug::LogError(
+        Referred(Format("Resources: \"{0}\" is a {1}, not a {2}", path, TypeName(held), TypeName(wanted)), referredBy));
 }
 
-// Marks a path as being built, so an object whose loader loads itself again fails instead of recursing forever.
+// Marks a path as being built, so an object whose loader loads itself again fails instead of recursing forever,
+// and so the references it makes can say who made them.
 class LoadingMark {
 public:
-    explicit LoadingMark(std::string path) : path_(std::move(path)) { S().loading.insert(path_); }
-    ~LoadingMark() { S().loading.erase(path_); }
+    LoadingMark(std::string path, std::string description) : path_(std::move(path)) {
+        S().loading.insert(path_);
+        S().building.push_back(std::move(description));
+    }
+    ~LoadingMark() {
+        S().loading.erase(path_);
+        S().building.pop_back();
+    }
     LoadingMark(const LoadingMark&) = delete;
     LoadingMark& operator=(const LoadingMark&) = delete;
 
@@ -209,61 +236,71 @@ void Resources::RegisterObjectBuilder(std::string_view path, std::type_index typ
 }
 
 std::shared_ptr<void> Resources::LoadObject(std::string_view path, std::type_index type) {
-    const auto normalized = Normalize(path, false);
+    State& s = S();
+    // Only this load is the one the referrer asked for; loads it starts name their own referrers.
+    const std::string referredBy = std::exchange(s.referrer, {});
+    const auto fail = [&](const std::string& message) -> std::shared_ptr<void> {
+        Debug::LogError(Referred(message, referredBy));
+        return nullptr;
+    };
+    const auto normalized = Normalize(path, false, referredBy);
     if (!normalized) return nullptr;
     const std::string& key = *normalized;
-    State& s = S();
 
     if (const auto it = s.objects.find(key); it != s.objects.end()) {
         if (it->second.type == type) return it->second.object;
-        ReportWrongType(key, it->second.type, type);
+        ReportWrongType(key, it->second.type, type, referredBy);
         return nullptr;
     }
-    if (s.loading.count(key)) {
-        Debug::LogError(Format("Resources: \"{0}\" refers back to itself while it is being loaded", key));
-        return nullptr;
-    }
+    if (s.loading.count(key)) return fail(Format("Resources: \"{0}\" refers back to itself while it is being loaded", key));
 
     std::shared_ptr<void> made;
     if (const auto b = s.builders.find(key); b != s.builders.end()) {
         if (b->second.type != type) {
-            ReportWrongType(key, b->second.type, type);
+            ReportWrongType(key, b->second.type, type, referredBy);
             return nullptr;
         }
         const auto builder = b->second.builder;
-        LoadingMark mark(key);
+        LoadingMark mark(key, Format("the built object \"{0}\"", key));
         try {
             made = builder();
         } catch (const std::exception& e) {
-            Debug::LogError(Format("Resources: building \"{0}\" failed: {1}", key, e.what()));
-            return nullptr;
+            return fail(Format("Resources: building \"{0}\" failed: {1}", key, e.what()));
         }
     } else {
         const auto t = s.types.find(type);
-        if (t == s.types.end()) {
-            Debug::LogError(
-                Format("Resources: cannot load \"{0}\": no loader registered for {1}", key, TypeName(type)));
-            return nullptr;
-        }
+        if (t == s.types.end())
+            return fail(Format("Resources: there is no {1} \"{0}\": nothing is registered under that path, and a {1} "
+                               "is never read from a file",
+                               key, TypeName(type)));
         const TypeInfo info = t->second;
-        if (!HasRoot(key)) return nullptr;
-        const auto json = ReadJsonFile(key);
+        if (!HasRoot(key, referredBy)) return nullptr;
+        const auto json = ReadJsonFile(key, referredBy);
         if (!json) return nullptr;
-        LoadingMark mark(key);
+        const std::string file = (s.root / (key + ".json")).string();
+        LoadingMark mark(key, file);
         try {
             made = info.loader(*json);
         } catch (const std::exception& e) {
-            Debug::LogError(Format("Resources: cannot build {0} from {1}: {2}", info.className,
-                                   (s.root / (key + ".json")).string(), e.what()));
-            return nullptr;
+            return fail(Format("Resources: cannot build {0} from {1}: {2}", info.className, file, e.what()));
         }
     }
-    if (!made) {
-        Debug::LogError(Format("Resources: \"{0}\" gave no {1}", key, TypeName(type)));
-        return nullptr;
-    }
+    if (!made) return fail(Format("Resources: \"{0}\" gave no {1}", key, TypeName(type)));
     s.objects.insert_or_assign(key, CachedObject{type, made});
     return made;
+}
+
+std::shared_ptr<void> Resources::LoadReferenceObject(const nlohmann::json& object, std::string_view member,
+                                                     std::type_index type) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(member);
+    if (it == object.end() || it->is_null()) return nullptr;
+    if (!it->is_string()) throw JsonUtility::MemberError(std::string(member), "not a resource path (a text)");
+    State& s = S();
+    s.referrer = Format("member \"{0}\" of {1}", member, s.building.empty() ? "a data object" : s.building.back());
+    auto loaded = LoadObject(it->get_ref<const std::string&>(), type);
+    s.referrer.clear();
+    return loaded;
 }
 
 std::vector<std::string> Resources::ListFolder(std::string_view folder) {

@@ -60,6 +60,13 @@ public:
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadObject(path, typeid(T)));
     }
+    // The T that a member of a data object names by its resource path, for use inside a loader; null when the
+    // member is absent or null, or (with an error naming the file being built, the member and the path) when
+    // there is no such T. A member that is not a text throws a JsonUtility::MemberError.
+    template <typename T>
+    static std::shared_ptr<T> LoadReference(const nlohmann::json& object, std::string_view member) {
+        return std::static_pointer_cast<T>(LoadReferenceObject(object, member, typeid(T)));
+    }
     // Every T directly in the folder (files and registered objects), sorted by name.
     template <typename T>
     static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
@@ -94,6 +101,8 @@ private:
     static void RegisterObject(std::string_view path, std::type_index type, std::shared_ptr<void> object);
     static void RegisterObjectBuilder(std::string_view path, std::type_index type, Builder builder);
     static std::shared_ptr<void> LoadObject(std::string_view path, std::type_index type);
+    static std::shared_ptr<void> LoadReferenceObject(const nlohmann::json& object, std::string_view member,
+                                                     std::type_index type);
     static std::vector<std::string> ListFolder(std::string_view folder);
 };
 

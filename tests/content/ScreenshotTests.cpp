@@ -136,7 +136,7 @@ TEST(CastleProgram, BadTimelineLinesStopTheRunWithTheirLineNumber) {
         {"pointer without a y", "1.0 pointer 0 down 10\n", "line 1:"},
         {"unknown event kind", "0.2 key A down\n1.0 jump\n", "line 2:"},
         {"negative time", "-1 key W down\n", "line 1:"},
-        {"unknown key name", "1.0 key Shift down\n", "unknown key 'Shift'"},
+        {"unknown key name", "1.0 key Hyper down\n", "unknown key 'Hyper'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -344,28 +344,28 @@ private:
     std::optional<std::string> saved_;
 };
 
-TEST_F(PlayerPrefsTest, DefaultDataDirFollowsTheEnvironment) {
-    ScopedEnv castle("CASTLE_DATA_DIR"), xdg("XDG_DATA_HOME"), home("HOME");
+TEST_F(PlayerPrefsTest, DefaultDataDirFollowsTheEnvironmentUnderTheApplicationsNames) {
+    ScopedEnv own("DEMO_DATA_DIR"), xdg("XDG_DATA_HOME"), home("HOME");
     struct Case {
-        const char* castle;
+        const char* own;
         const char* xdg;
         const char* home;
         const char* expected;
     };
     const Case cases[] = {
-        {"/srv/castle", "/x/data", "/home/p", "/srv/castle"},
-        {"", "/x/data", "/home/p", "/x/data/castle"},
-        {nullptr, "/x/data", "/home/p", "/x/data/castle"},
-        {nullptr, "relative/data", "/home/p", "/home/p/.local/share/castle"},
-        {nullptr, nullptr, "/home/p", "/home/p/.local/share/castle"},
+        {"/srv/demo", "/x/data", "/home/p", "/srv/demo"},
+        {"", "/x/data", "/home/p", "/x/data/demo"},
+        {nullptr, "/x/data", "/home/p", "/x/data/demo"},
+        {nullptr, "relative/data", "/home/p", "/home/p/.local/share/demo"},
+        {nullptr, nullptr, "/home/p", "/home/p/.local/share/demo"},
     };
     for (const Case& c : cases) {
-        castle.Set(c.castle);
+        own.Set(c.own);
         xdg.Set(c.xdg);
         home.Set(c.home);
-        EXPECT_EQ(PlayerPrefs::DefaultDataDir(), fs::path(c.expected)) << c.expected;
+        EXPECT_EQ(PlayerPrefs::DefaultDataDir("DEMO_DATA_DIR", "demo"), fs::path(c.expected)) << c.expected;
     }
-    EXPECT_EQ(PlayerPrefs::DefaultFilePath().parent_path(), PlayerPrefs::DefaultDataDir());
+    EXPECT_EQ(PlayerPrefs::FileIn("/x/y"), fs::path("/x/y/prefs.sqlite"));
 }
 
 }  // namespace

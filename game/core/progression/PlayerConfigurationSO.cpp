@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Statics.h"
+#include "engine/services/JsonUtility.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Resources.h"
 
@@ -393,12 +394,12 @@ void from_json(const nlohmann::json& json, PlayerConfigurationSO& configuration)
     for (const IndexSlot& slot : kIndexSlots) {
         std::string member = slot.key;
         member[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(member[0])));
-        if (const auto it = json.find(member); it != json.end()) it->get_to(configuration.*slot.field);
+        engine::JsonUtility::Read(json, member, configuration.*slot.field);
     }
     for (const ListSlot& slot : kListSlots) {
         std::string member = slot.key;
         member[0] = 'a';
-        if (const auto it = json.find(member); it != json.end()) it->get_to(configuration.*slot.list);
+        engine::JsonUtility::Read(json, member, configuration.*slot.list);
     }
 }
 

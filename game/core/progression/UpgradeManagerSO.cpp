@@ -35,18 +35,21 @@ constexpr const char* kSpeedKey = "BasicUpgrade_Speed";
 constexpr const char* kTankKey = "BasicUpgrade_Tank";
 constexpr const char* kModuleKeysKey = "ModuleUpgradeKeys";
 
-// The saved float fields of a module record, in the order they are written.
+// The saved float fields of a module record, in the order they are written, with the limits that bound
+// each and whether it counts whole things.
 struct FloatField {
     const char* suffix;
     float UpgradeData_Module::*field;
+    Limits ModuleData::*limits;
+    bool whole;
 };
 const FloatField kFloatFields[] = {
-    {"_damage_Auto", &UpgradeData_Module::damage_Auto},
-    {"_charges_Auto", &UpgradeData_Module::charges_Auto},
-    {"_cooldown_Auto", &UpgradeData_Module::cooldown_Auto},
-    {"_damage_Ability", &UpgradeData_Module::damage_Ability},
-    {"_charges_Ability", &UpgradeData_Module::charges_Ability},
-    {"_cooldown_Ability", &UpgradeData_Module::cooldown_Ability},
+    {"_damage_Auto", &UpgradeData_Module::damage_Auto, &ModuleData::damage_Auto, false},
+    {"_charges_Auto", &UpgradeData_Module::charges_Auto, &ModuleData::charges_Auto, true},
+    {"_cooldown_Auto", &UpgradeData_Module::cooldown_Auto, &ModuleData::cooldown_Auto, false},
+    {"_damage_Ability", &UpgradeData_Module::damage_Ability, &ModuleData::damage_Ability, false},
+    {"_charges_Ability", &UpgradeData_Module::charges_Ability, &ModuleData::charges_Ability, true},
+    {"_cooldown_Ability", &UpgradeData_Module::cooldown_Ability, &ModuleData::cooldown_Ability, false},
 };
 
 // The saved int fields of a module record, written after the floats.
@@ -78,6 +81,25 @@ float ReadFloat(const std::string& key, float defaultValue) {
     if (std::isfinite(value)) return value;
     Debug::LogWarning(Format("UpgradeManagerSO: stored \"{0}\" is not a finite number; using {1}", key, defaultValue));
     return defaultValue;
+}
+
+// A stored stat outside what its limits allow (negative lives, a speed of 1e30) came from a damaged or edited
+// file; it is brought into the range. Whole-number stats may pass the top by less than one step, as the
+// whole-number upgrade step does. Cooldowns fall, so their limits may run either way.
+float ClampStored(const std::string& key, float value, const Limits& limits, bool whole) {
+    const float lowest = std::min(limits.min, limits.max);
+    const float highest = std::max(limits.min, limits.max) + (whole ? 1.0f : 0.0f);
+    const float clamped = std::clamp(value, lowest, highest);
+    if (clamped != value)
+        Debug::LogWarning(Format("UpgradeManagerSO: stored \"{0}\" = {1} is outside {2}..{3}; using {4}", key, value,
+                                 lowest, highest, clamped));
+    return clamped;
+}
+
+int32_t ClampStoredLevel(const std::string& key, int32_t value) {
+    if (value >= 0) return value;
+    Debug::LogWarning(Format("UpgradeManagerSO: stored \"{0}\" = {1} is below 0; using 0", key, value));
+    return 0;
 }
 
 // Splits at the last "_", since location names hold "_" themselves (Side_Left_0). Only the exact
@@ -400,8 +422,19 @@ void UpgradeManagerSO::LoadModuleUpgrades() {
         }
         if (FindRecord(key)) continue;
         auto record = CreateNewUpgradeData(location, moduleIndex);
-        for (const FloatField& f : kFloatFields) (*record).*f.field = ReadFloat(key + f.suffix, 0.0f);
-        for (const IntField& f : kIntFields) (*record).*f.field = PlayerPrefs::GetInt(key + f.suffix, 0);
+        const ModuleData* data = nullptr;
+        if (castleFeaturesReference)
+            if (const auto* list = CatalogueListFor(*castleFeaturesReference, location);
+                list && moduleIndex >= 0 && size_t(moduleIndex) < list->size())
+                data = (*list)[size_t(moduleIndex)].get();
+        for (const FloatField& f : kFloatFields) {
+            const std::string valueKey = key + f.suffix;
+            float value = ReadFloat(valueKey, 0.0f);
+            if (data && PlayerPrefs::HasKey(valueKey)) value = ClampStored(valueKey, value, (*data).*f.limits, f.whole);
+            (*record).*f.field = value;
+        }
+        for (const IntField& f : kIntFields)
+            (*record).*f.field = ClampStoredLevel(key + f.suffix, PlayerPrefs::GetInt(key + f.suffix, 0));
         for (const FlagField& f : kFlagFields) (*record).*f.field = PlayerPrefs::GetInt(key + f.suffix, 0) == 1;
         moduleUpgrades.emplace_back(key, std::move(record));
     }
@@ -412,10 +445,15 @@ void UpgradeManagerSO::LoadBasicUpgrades() {
         Debug::LogError("Нельзя загрузить данные без CastleBodyDate");
         return;
     }
-    upgradeData_Basic = std::make_shared<UpgradeData_Basic>(*castleBodyDataReference);
-    upgradeData_Basic->SetLives(ReadFloat(kLivesKey, upgradeData_Basic->lives));
-    upgradeData_Basic->SetSpeed(ReadFloat(kSpeedKey, upgradeData_Basic->speed));
-    upgradeData_Basic->SetTank(ReadFloat(kTankKey, upgradeData_Basic->tank));
+    const CastleBodyDate& body = *castleBodyDataReference;
+    upgradeData_Basic = std::make_shared<UpgradeData_Basic>(body);
+    const auto stored = [](const char* key, float fresh, const Limits& limits, bool whole) {
+        const float value = ReadFloat(key, fresh);
+        return PlayerPrefs::HasKey(key) ? ClampStored(key, value, limits, whole) : value;
+    };
+    upgradeData_Basic->SetLives(stored(kLivesKey, upgradeData_Basic->lives, body.lives, true));
+    upgradeData_Basic->SetSpeed(stored(kSpeedKey, upgradeData_Basic->speed, body.speed, false));
+    upgradeData_Basic->SetTank(stored(kTankKey, upgradeData_Basic->tank, body.tank, true));
 }
 
 void UpgradeManagerSO::InitializeBasicUpgrades() {
@@ -457,10 +495,9 @@ void UpgradeManagerSO::DebugUpgrades() {
 
 void from_json(const nlohmann::json& json, UpgradeManagerSO& store) {
     if (!json.is_object()) throw std::invalid_argument("UpgradeManagerSO is not a JSON object");
-    if (const auto it = json.find("castleBodyDataReference"); it != json.end() && !it->is_null())
-        store.castleBodyDataReference = engine::Resources::Load<CastleBodyDate>(it->get<std::string>());
-    if (const auto it = json.find("castleFeaturesReference"); it != json.end() && !it->is_null())
-        store.castleFeaturesReference = engine::Resources::Load<AllCastleFeatures>(it->get<std::string>());
+    store.castleBodyDataReference = engine::Resources::LoadReference<CastleBodyDate>(json, "castleBodyDataReference");
+    store.castleFeaturesReference =
+        engine::Resources::LoadReference<AllCastleFeatures>(json, "castleFeaturesReference");
 }
 
 }  // namespace game
