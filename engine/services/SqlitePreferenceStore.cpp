@@ -238,6 +238,15 @@ void SqlitePreferenceStore::Impl::FinishOpen() {
         return;
     }
     durable = true;
+    // Where the file system allows it, a commit only appends to the log: a killed process still keeps it,
+    // and the syncs that guard against a power cut run on the checkpoint thread. A file that cannot take
+    // writes is never switched, so it stays byte for byte as it was.
+    wal = false;
+    {
+        Statement mode(db, "PRAGMA journal_mode=WAL");
+        wal = mode.Ok() && sqlite3_step(mode.Get()) == SQLITE_ROW && ColumnText(mode.Get(), 0) == "wal";
+    }
+    if (wal && sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) wal = false;
     if (wal) checkpointer = std::make_unique<Checkpointer>(file, int(options.busyTimeout.count()));
 }
 
@@ -266,15 +275,6 @@ int SqlitePreferenceStore::Impl::TryOpen(std::string& reason) {
             return SQLITE_CORRUPT;
         }
     }
-
-    // Where the file system allows it, a commit only appends to the log; a killed process still keeps it,
-    // and the syncs that guard against a power cut run on the checkpoint thread.
-    wal = false;
-    {
-        Statement mode(db, "PRAGMA journal_mode=WAL");
-        wal = mode.Ok() && sqlite3_step(mode.Get()) == SQLITE_ROW && ColumnText(mode.Get(), 0) == "wal";
-    }
-    if (wal && sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) wal = false;
 
     rc = sqlite3_exec(db,
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",

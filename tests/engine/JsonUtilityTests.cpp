@@ -48,6 +48,37 @@ protected:
     }
 };
 
+TEST_F(JsonUtilityTest, EveryKindOfBadTextOrMemberIsOneErrorNamingTheSourceAndMemberNeverAThrow) {
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"requiredAmount": 1e999})", "1e999"},
+        {R"({"requiredAmount": -1e999})", "1e999"},
+        {R"({"requiredAmount": "3"})", "member \"requiredAmount\": not a number"},
+        {R"({"requiredAmount": 1.5})", "member \"requiredAmount\": not a whole number"},
+        {R"({"requiredAmount": 1e10})", "member \"requiredAmount\": out of range"},
+        {R"({"requiredAmount": 18446744073709551615})", "member \"requiredAmount\": out of range"},
+        {R"({"collected": 1})", "member \"collected\": not true or false"},
+        {R"({"subQuestId": ["a"]})", "member \"subQuestId\""},
+        {R"({"iconQuest": {"instanceID": 1e300}})", "member \"iconQuest.instanceID\": out of range"},
+        {R"({"collected": true,)", "at byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Debug::ClearCaptured();
+        EXPECT_FALSE(JsonUtility::FromJson<Objective>(c.text, "quests.json"));
+        ASSERT_EQ(Debug::Captured().size(), 1u);
+        EXPECT_NE(Debug::Captured()[0].message.find("quests.json"), std::string::npos) << Debug::Captured()[0].message;
+        EXPECT_NE(Debug::Captured()[0].message.find(c.named), std::string::npos) << Debug::Captured()[0].message;
+    }
+    const auto read = JsonUtility::FromJson<Objective>(R"({"requiredAmount": 3.0, "iconQuest": {"instanceID": -2}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->requiredAmount, 3);
+    EXPECT_EQ(read->iconQuest.instanceID, -2);
+}
+
 TEST_F(JsonUtilityTest, MembersKeepTheOrderTheyWereWrittenIn) {
     const Objective objective{true, "sheep", 3, {42}};
     EXPECT_EQ(JsonUtility::ToJson(objective),

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -270,14 +273,15 @@ TEST_F(PlayerPrefsTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
     EXPECT_TRUE(store.Save());
 }
 
-TEST_F(PlayerPrefsTest, ALockedFileIsReportedButNeverSetAside) {
+TEST_F(PlayerPrefsTest, ALockedFileIsReportedButNeverSetAsideAndRepeatedFailuresAreSaidOnce) {
     const fs::path file = dir / "prefs.sqlite";
+    const SqliteStoreOptions quick{std::chrono::milliseconds(20)};
     {
-        SqlitePreferenceStore store(file);
+        SqlitePreferenceStore store(file, quick);
         store.Set("PlayerGold", PreferenceValue(std::in_place_index<0>, 10));
         ASSERT_TRUE(store.Save());
     }
-    SqlitePreferenceStore open(file);
+    SqlitePreferenceStore open(file, quick);
     ASSERT_TRUE(open.IsDurable());
 
     sqlite3* other = nullptr;
@@ -285,7 +289,7 @@ TEST_F(PlayerPrefsTest, ALockedFileIsReportedButNeverSetAside) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     {
-        SqlitePreferenceStore blocked(file);
+        SqlitePreferenceStore blocked(file, quick);
         EXPECT_FALSE(blocked.IsDurable());
         EXPECT_TRUE(Debug::HasCaptured(LogType::Error, file.string()));
         blocked.Set("PlayerGold", PreferenceValue(std::in_place_index<0>, 0));
@@ -294,16 +298,100 @@ TEST_F(PlayerPrefsTest, ALockedFileIsReportedButNeverSetAside) {
     EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.corrupt-1"));
 
     Debug::ClearCaptured();
-    open.Set("PlayerGold", PreferenceValue(std::in_place_index<0>, 30));
-    EXPECT_FALSE(open.Save());
+    for (int i = 0; i < 3; ++i) {
+        open.Set("PlayerGold", PreferenceValue(std::in_place_index<0>, 30 + i));
+        EXPECT_FALSE(open.Save());
+    }
+    EXPECT_EQ(Errors(), 1);
     EXPECT_TRUE(Debug::HasCaptured(LogType::Error, "could not save"));
+    EXPECT_EQ(open.FailedSaves(), 3);
     EXPECT_TRUE(open.HasUnsavedChanges());
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(open.Save());
+    EXPECT_TRUE(Debug::HasCaptured(LogType::Warning, "again after 3 failed saves"));
+    SqlitePreferenceStore reopened(file, quick);
+    EXPECT_EQ(reopened.Get("PlayerGold"), PreferenceValue(std::in_place_index<0>, 32));
+}
+
+TEST_F(PlayerPrefsTest, AKeyDeletedAndSavedStaysGoneAfterReopening) {
+    const fs::path file = dir / "prefs.sqlite";
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_TRUE(store.UsesWriteAheadLog());
+        store.Set("Progress_Experience", PreferenceValue(std::in_place_index<0>, 120));
+        store.Set("PlayerGold", PreferenceValue(std::in_place_index<0>, 40));
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("Progress_Experience");
+        ASSERT_TRUE(store.Save());
+    }
     SqlitePreferenceStore reopened(file);
-    EXPECT_EQ(reopened.Get("PlayerGold"), PreferenceValue(std::in_place_index<0>, 30));
+    EXPECT_FALSE(reopened.HasKey("Progress_Experience"));
+    EXPECT_EQ(reopened.Get("PlayerGold"), PreferenceValue(std::in_place_index<0>, 40));
+    EXPECT_EQ(Errors(), 0);
+}
+
+// Builds a preference file whose values can be read but whose table cannot take a write.
+void MakeUnwritable(const fs::path& file, const char* schema) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotTakeWritesIsKeptItsValuesUsedAndTheRunSaysSoOnce) {
+    const struct {
+        const char* name;
+        const char* schema;
+    } cases[] = {
+        {"prefs is a view",
+         "CREATE TABLE stored (key TEXT PRIMARY KEY, kind INTEGER, value);"
+         "INSERT INTO stored VALUES ('PlayerGold', 0, 75);"
+         "CREATE VIEW prefs AS SELECT key, kind, value FROM stored;"},
+        {"a trigger refuses writes",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES ('PlayerGold', 0, 75);"
+         "CREATE TRIGGER frozen BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'frozen'); END;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory caseDir;
+        const fs::path file = caseDir / "prefs.sqlite";
+        MakeUnwritable(file, c.schema);
+        const std::string before = ReadFile(file);
+        Debug::ClearCaptured();
+        {
+            SqlitePreferenceStore store(file);
+            EXPECT_FALSE(store.IsDurable());
+            EXPECT_EQ(store.Get("PlayerGold"), PreferenceValue(std::in_place_index<0>, 75));
+            for (int i = 0; i < 3; ++i) {
+                store.Set("PlayerGold", PreferenceValue(std::in_place_index<0>, 80 + i));
+                EXPECT_FALSE(store.Save());
+            }
+            EXPECT_EQ(store.Get("PlayerGold"), PreferenceValue(std::in_place_index<0>, 82));
+            EXPECT_EQ(store.FailedSaves(), 3);
+        }
+        EXPECT_EQ(Errors(), 1);
+        EXPECT_TRUE(Debug::HasCaptured(LogType::Error, file.string()));
+        EXPECT_TRUE(Debug::HasCaptured(LogType::Error, "will not be saved in this run"));
+        EXPECT_FALSE(fs::exists(caseDir / "prefs.sqlite.corrupt-1"));
+        EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFolderThatTakesNoFilesIsNamedAsSuch) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    const fs::path folder = dir / "locked";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    SqlitePreferenceStore store(folder / "prefs.sqlite");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(store.IsDurable());
+    EXPECT_TRUE(Debug::HasCaptured(LogType::Error, "the folder " + folder.string() + " is not writable"));
+    EXPECT_EQ(Errors(), 1);
 }
 
 TEST_F(PlayerPrefsTest, OpenFileCreatesItsFoldersAndSwitchesTheFacade) {

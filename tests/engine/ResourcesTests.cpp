@@ -2,6 +2,7 @@
 
 #include "TempDirectory.h"
 #include "engine/core/Debug.h"
+#include "engine/services/JsonUtility.h"
 #include "engine/services/Resources.h"
 
 namespace engine {
@@ -117,6 +118,49 @@ TEST_F(ResourcesTest, MalformedJsonNamesTheFileAndThePosition) {
     Debug::ClearCaptured();
     EXPECT_FALSE(Resources::Load<QuestDefinition>("Quests/quest_1"));
     EXPECT_TRUE(Debug::HasCaptured(LogType::Error, file + " at byte 23"));
+}
+
+TEST_F(ResourcesTest, ANumberBeyondRangeOrAMemberOfTheWrongKindIsAnErrorNamingFileAndMember) {
+    struct Store {
+        std::shared_ptr<QuestDefinition> quest;
+        int level = 0;
+    };
+    Resources::RegisterType<Store>("Store", [](const nlohmann::json& json) {
+        Store store;
+        store.quest = Resources::LoadReference<QuestDefinition>(json, "questReference");
+        JsonUtility::Read(json, "level", store.level);
+        return store;
+    });
+    data.Write("Quests/quest_1.json", R"({"questId": "quest_1", "reward": 5})");
+    struct Case {
+        const char* text;
+        bool builds;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {R"({"questReference": 1e999})", false, {"Store.json", "1e999"}},
+        {R"({"level": 1e999})", false, {"Store.json", "1e999"}},
+        {R"({"level": 3e9})", false, {"Store.json", "member \"level\"", "out of range"}},
+        {R"({"level": 2.5})", false, {"Store.json", "member \"level\"", "whole"}},
+        {R"({"level": "3"})", false, {"Store.json", "member \"level\"", "not a number"}},
+        {R"({"questReference": 7})", false, {"Store.json", "member \"questReference\"", "resource path"}},
+        {R"({"questReference": "Quests/quest_404"})",
+         true,
+         {"Quests/quest_404", "member \"questReference\"", "Store.json"}},
+        {R"({"questReference": "Quests/quest_1", "level": 4})", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Resources::UnloadAll();
+        Debug::ClearCaptured();
+        data.Write("Store.json", c.text);
+        const auto store = Resources::Load<Store>("Store");
+        EXPECT_EQ(bool(store), c.builds);
+        EXPECT_EQ(Errors(), c.named.empty() ? 0 : 1);
+        for (const char* text : c.named) EXPECT_TRUE(Debug::HasCaptured(LogType::Error, text)) << text;
+    }
+    // A reference that loads is the shared object, not a copy.
+    EXPECT_EQ(Resources::Load<Store>("Store")->quest, Resources::Load<QuestDefinition>("Quests/quest_1"));
 }
 
 TEST_F(ResourcesTest, ARecordThatCannotBeBuiltIsReportedAndTriedAgainNextTime) {

@@ -261,6 +261,53 @@ TEST_F(UpgradeStore, StoredValuesLoadAsTheyWereWrittenAndDamagedOnesAsDefaults) 
     }
 }
 
+std::shared_ptr<UpgradeData_Module> TopRecord(UpgradeManagerSO& upgrades) {
+    return upgrades.GetModuleUpgradeData(Location::Top, 0, nullptr);
+}
+
+TEST_F(UpgradeStore, StoredValuesOutsideTheirLimitsAreClampedIntoThemWithAWarningNamingTheKey) {
+    auto features = std::make_shared<AllCastleFeatures>();
+    features->module_All_Top = {MakeModule(Location::Top)};
+    struct Case {
+        const char* key;
+        float stored;
+        float (*read)(UpgradeManagerSO&);
+        float expected;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"BasicUpgrade_Lives", -100.0f, [](UpgradeManagerSO& u) { return u.GetLives(); }, 10.0f, true},
+        {"BasicUpgrade_Lives", 30.6f, [](UpgradeManagerSO& u) { return u.GetLives(); }, 31.0f, false},
+        {"BasicUpgrade_Lives", 1e9f, [](UpgradeManagerSO& u) { return u.GetLives(); }, 31.0f, true},
+        {"BasicUpgrade_Speed", 1e30f, [](UpgradeManagerSO& u) { return u.GetSpeed(); }, 9.0f, true},
+        {"BasicUpgrade_Speed", -5.0f, [](UpgradeManagerSO& u) { return u.GetSpeed(); }, 3.25f, true},
+        {"BasicUpgrade_Speed", 6.0f, [](UpgradeManagerSO& u) { return u.GetSpeed(); }, 6.0f, false},
+        {"BasicUpgrade_Tank", -5.0f, [](UpgradeManagerSO& u) { return u.GetTank(); }, 20.0f, true},
+        {"Top_0_damage_Auto", -3.0f, [](UpgradeManagerSO& u) { return TopRecord(u)->damage_Auto; }, 1.0f, true},
+        {"Top_0_cooldown_Auto", 0.0f, [](UpgradeManagerSO& u) { return TopRecord(u)->cooldown_Auto; }, 0.5f, true},
+        {"Top_0_cooldown_Auto", 1.5f, [](UpgradeManagerSO& u) { return TopRecord(u)->cooldown_Auto; }, 1.5f, false},
+        {"Top_0_charges_Auto", 5.9f, [](UpgradeManagerSO& u) { return TopRecord(u)->charges_Auto; }, 5.9f, false},
+        {"Top_0_charges_Ability", 1e30f, [](UpgradeManagerSO& u) { return TopRecord(u)->charges_Ability; }, 5.0f,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Format("{0} = {1}", c.key, c.stored));
+        engine::Debug::ClearCaptured();
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("ModuleUpgradeKeys", "Top_0");
+        PlayerPrefs::SetFloat(c.key, c.stored);
+        UpgradeManagerSO& upgrades = Reload();
+        upgrades.SetCastleFeatures(features);
+        EXPECT_EQ(c.read(upgrades), c.expected);
+        EXPECT_EQ(world.Logged(LogType::Warning, engine::Format("\"{0}\"", c.key)), c.warned);
+    }
+    // A tier level below 0 is no level at all.
+    PlayerPrefs::SetInt("Top_0_level_Ability", -2);
+    UpgradeManagerSO& upgrades = Reload();
+    EXPECT_EQ(upgrades.GetModuleUpgradeData(Location::Top, 0, nullptr)->level_Ability, 0);
+    EXPECT_TRUE(world.Logged(LogType::Warning, "\"Top_0_level_Ability\""));
+}
+
 TEST_F(UpgradeStore, AFittedModuleGetsTheRecordOfItsOwnCatalogueIndex) {
     const auto topA = MakeModule(Location::Top);
     const auto topB = MakeModule(Location::Top);
