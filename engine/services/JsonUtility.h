@@ -105,7 +105,10 @@ public:
             T items;
             items.reserve(value.size());
             for (std::size_t i = 0; i < value.size(); ++i) {
-                const std::string at = "[" + std::to_string(i) + "]";
+                // Appended piece by piece: "[" + std::to_string(i) trips GCC 12's false -Wrestrict at -O2.
+                std::string at(1, '[');
+                at += std::to_string(i);
+                at += ']';
                 typename T::value_type item{};
                 try {
                     ReadValue(value[i], item);
