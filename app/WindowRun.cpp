@@ -32,9 +32,14 @@ std::unique_ptr<engine::SdlWindow> OpenWindow(const CommandLine& commandLine, st
     options.height = commandLine.height;
     auto window = engine::SdlWindow::Open(options, error);
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    // A driver asked for by name (offscreen for screenshots) failed on its own terms; otherwise there is
-    // no display, and drawing where nobody sees it would run forever unseen.
-    if (!window && !(chosen && *chosen))
+    if (chosen && *chosen) return window;
+    // Without a display SDL falls back to drawing off screen, where a window nobody sees would run
+    // forever; off-screen drawing is only for those who ask for it by name (screenshots, tests).
+    if (window && window->videoDriver() == "offscreen") {
+        window.reset();
+        error = "the only video driver left is offscreen";
+    }
+    if (!window)
         error = "no display was found (" + error +
                 "); run without a window with `castle run --headless --seconds N`, or give the game a virtual "
                 "display with `xvfb-run castle play`";

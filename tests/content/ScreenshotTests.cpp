@@ -43,6 +43,24 @@ struct Picture {
     }
 };
 
+// Whether this machine can draw off screen at all; CI must, so there a missing driver fails the tests.
+bool OffscreenDrawingWorks(std::string& why) {
+    static const std::string reason = [] {
+        TempDirectory dir;
+        if (RunCastle("play --seconds 0.05 --size 64x64 --data-dir prefs --screenshot probe.png", dir) == 0) return std::string();
+        return ReadFile(dir / "err.txt");
+    }();
+    why = reason;
+    return reason.empty();
+}
+
+#define SKIP_WITHOUT_OFFSCREEN_DRAWING()                                                                          \
+    do {                                                                                                          \
+        std::string why;                                                                                          \
+        const char* ci = std::getenv("CI");                                                                       \
+        if (!OffscreenDrawingWorks(why) && !(ci && *ci)) GTEST_SKIP() << "no offscreen GL driver works: " << why; \
+    } while (false)
+
 Picture Load(const std::string& path) {
     Picture pic;
     int channels = 0;
@@ -53,6 +71,7 @@ Picture Load(const std::string& path) {
 }  // namespace
 
 TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
+    SKIP_WITHOUT_OFFSCREEN_DRAWING();
     TempDirectory dir;
     ASSERT_EQ(
         RunCastle("play --screenshot shot.png --seconds 1 --size 640x360 --seed 7 --data-dir prefs --report r.json",
@@ -121,8 +140,15 @@ TEST(CastleProgram, HeadlessRunWritesAReportWithoutErrors) {
     EXPECT_NEAR(report["seconds"].get<double>(), 1.0, 1e-6);
     EXPECT_EQ(report["errors"], 0) << report.dump(2);
     EXPECT_TRUE(report["warnings"].is_number());
-    EXPECT_TRUE(report["game"].is_object());
-    EXPECT_TRUE(std::filesystem::exists(dir / "prefs"));
+    // Under 0.4 s of throttle the castle rolled a little way straight ahead, into the first plants.
+    const auto& castle = report["game"]["castle"];
+    EXPECT_GT(castle["position"][2].get<double>(), 1.0) << castle.dump();
+    EXPECT_LT(castle["position"][2].get<double>(), 4.0) << castle.dump();
+    EXPECT_NEAR(castle["position"][0].get<double>(), 0.0, 0.1) << castle.dump();
+    EXPECT_FALSE(castle["dead"].get<bool>());
+    EXPECT_GT(report["game"]["level"]["amount"].get<int>(), 0) << report["game"].dump(2);
+    EXPECT_TRUE(report["game"]["openScreens"].empty());
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs/prefs.sqlite"));
 }
 
 TEST(CastleProgram, BadTimelineLinesStopTheRunWithTheirLineNumber) {
