@@ -12,12 +12,20 @@ namespace enginetests {
 // A fresh folder under the system temp folder, removed with its contents when the test ends.
 class TempDirectory {
 public:
-    TempDirectory() {
+    TempDirectory() : TempDirectory(std::filesystem::temp_directory_path()) {}
+    // A fresh folder below `base`.
+    explicit TempDirectory(const std::filesystem::path& base) {
         static std::atomic<int> counter{0};
         std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("castle-test-" + std::to_string(::getpid()) + "-" +
-                                                          std::to_string(counter++) + "-" + std::to_string(random()));
+        path_ = base / ("castle-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                        std::to_string(random()));
         std::filesystem::create_directories(path_);
+    }
+    // A fresh folder in memory where the system has one (syncs to disk cost nothing there), else in the temp folder.
+    static std::filesystem::path MemoryBase() {
+        std::error_code ec;
+        return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                             : std::filesystem::temp_directory_path();
     }
     ~TempDirectory() {
         std::error_code ec;
