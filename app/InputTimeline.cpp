@@ -36,11 +36,11 @@ struct KeyAlias {
     engine::KeyCode key;
 };
 constexpr KeyAlias kKeyAliases[] = {
-    {"Enter", engine::KeyCode::Return},       {"Esc", engine::KeyCode::Escape},
-    {"Shift", engine::KeyCode::LeftShift},    {"Ctrl", engine::KeyCode::LeftControl},
+    {"Enter", engine::KeyCode::Return},        {"Esc", engine::KeyCode::Escape},
+    {"Shift", engine::KeyCode::LeftShift},     {"Ctrl", engine::KeyCode::LeftControl},
     {"Control", engine::KeyCode::LeftControl}, {"Alt", engine::KeyCode::LeftAlt},
-    {"Up", engine::KeyCode::UpArrow},         {"Down", engine::KeyCode::DownArrow},
-    {"Left", engine::KeyCode::LeftArrow},     {"Right", engine::KeyCode::RightArrow},
+    {"Up", engine::KeyCode::UpArrow},          {"Down", engine::KeyCode::DownArrow},
+    {"Left", engine::KeyCode::LeftArrow},      {"Right", engine::KeyCode::RightArrow},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -90,9 +90,9 @@ public:
             if (!value.is_number()) throw std::invalid_argument("not a number");
             const double d = value.template get<double>();
             if (!value.is_number_integer() && d != std::trunc(d)) throw std::invalid_argument("not a whole number");
-            if (value.is_number_unsigned() ? value.template get<std::uint64_t>() > std::uint64_t(std::numeric_limits<T>::max())
-                                           : !(d >= double(std::numeric_limits<T>::min()) &&
-                                               d <= double(std::numeric_limits<T>::max())))
+            if (value.is_number_unsigned()
+                    ? value.template get<std::uint64_t>() > std::uint64_t(std::numeric_limits<T>::max())
+                    : !(d >= double(std::numeric_limits<T>::min()) && d <= double(std::numeric_limits<T>::max())))
                 throw std::out_of_range("out of range");
             field = value.is_number_integer() ? value.template get<T>() : static_cast<T>(d);
         } else if constexpr (std::is_floating_point_v<T>) {

@@ -121,8 +121,7 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string_
     const fs::path file = S().root / (path + ".json");
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
-        Debug::LogError(
-            Referred(Format("Resources: no data object \"{0}\" ({1})", path, file.string()), referredBy));
+        Debug::LogError(Referred(Format("Resources: no data object \"{0}\" ({1})", path, file.string()), referredBy));
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
@@ -252,7 +251,8 @@ std::shared_ptr<void> Resources::LoadObject(std::string_view path, std::type_ind
         ReportWrongType(key, it->second.type, type, referredBy);
         return nullptr;
     }
-    if (s.loading.count(key)) return fail(Format("Resources: \"{0}\" refers back to itself while it is being loaded", key));
+    if (s.loading.count(key))
+        return fail(Format("Resources: \"{0}\" refers back to itself while it is being loaded", key));
 
     std::shared_ptr<void> made;
     if (const auto b = s.builders.find(key); b != s.builders.end()) {
@@ -270,9 +270,10 @@ std::shared_ptr<void> Resources::LoadObject(std::string_view path, std::type_ind
     } else {
         const auto t = s.types.find(type);
         if (t == s.types.end())
-            return fail(Format("Resources: there is no {1} \"{0}\": nothing is registered under that path, and a {1} "
-                               "is never read from a file",
-                               key, TypeName(type)));
+            return fail(
+                Format("Resources: there is no {1} \"{0}\": nothing is registered under that path, and a {1} "
+                       "is never read from a file",
+                       key, TypeName(type)));
         const TypeInfo info = t->second;
         if (!HasRoot(key, referredBy)) return nullptr;
         const auto json = ReadJsonFile(key, referredBy);

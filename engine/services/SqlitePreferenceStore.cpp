@@ -168,8 +168,9 @@ void SqlitePreferenceStore::Impl::Open() {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
-        Debug::LogError(Format("PlayerPrefs: cannot create the folder {0} ({1}); preferences will not be saved in this run",
-                               file.parent_path().string(), ec.message()));
+        Debug::LogError(
+            Format("PlayerPrefs: cannot create the folder {0} ({1}); preferences will not be saved in this run",
+                   file.parent_path().string(), ec.message()));
         return;
     }
 
@@ -189,9 +190,10 @@ void SqlitePreferenceStore::Impl::Open() {
         // Nothing there to set aside: the file could not be made.
         const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
         if (::access(folder.c_str(), W_OK) != 0)
-            Debug::LogError(Format("PlayerPrefs: the folder {0} is not writable, so {1} cannot be created; preferences "
-                                   "will not be saved in this run",
-                                   folder.string(), file.filename().string()));
+            Debug::LogError(
+                Format("PlayerPrefs: the folder {0} is not writable, so {1} cannot be created; preferences "
+                       "will not be saved in this run",
+                       folder.string(), file.filename().string()));
         else
             Debug::LogError(Format("PlayerPrefs: cannot create {0} ({1}); preferences will not be saved in this run",
                                    name, reason));
@@ -231,9 +233,10 @@ void SqlitePreferenceStore::Impl::FinishOpen() {
     }
     std::string reason;
     if (!PrepareWrites(reason)) {
-        Debug::LogError(Format("PlayerPrefs: {0} cannot take writes ({1}); it is kept as it is, its preferences are "
-                               "used but will not be saved in this run",
-                               name, reason));
+        Debug::LogError(
+            Format("PlayerPrefs: {0} cannot take writes ({1}); it is kept as it is, its preferences are "
+                   "used but will not be saved in this run",
+                   name, reason));
         Close();
         return;
     }
@@ -381,9 +384,10 @@ bool SqlitePreferenceStore::Impl::SaveFailed(const std::string& reason) {
     ++failedSaves;
     ++failuresSinceSave;
     if (reason != lastFailure)
-        Debug::LogError(Format("PlayerPrefs: could not save preferences to {0} ({1}); they are kept in memory, and "
-                               "further failures like this one are only counted",
-                               file.string(), reason));
+        Debug::LogError(
+            Format("PlayerPrefs: could not save preferences to {0} ({1}); they are kept in memory, and "
+                   "further failures like this one are only counted",
+                   file.string(), reason));
     lastFailure = reason;
     return false;
 }

@@ -94,7 +94,10 @@ TEST(CastleCommandLine, TimelineErrorsQuoteAShortPrintableExcerptAndAByteOrderMa
         {"a ten megabyte line", huge, 2},
         {"binary", std::string("0.5 key \x01\x1b[2J\0\xff\xfe down\n", 19), 2},
         {"a NUL before the error", std::string("0.5 jump\0 now\n", 14), 2},
-        {"byte order mark", "\xEF\xBB\xBF" "0.1 key W down\n0.2 key W up\n", 0},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "0.1 key W down\n0.2 key W up\n",
+         0},
         {"the README's Enter", "0.1 key Enter down\n0.2 key Enter up\n", 0},
     };
     for (const auto& c : cases) {

@@ -50,9 +50,8 @@ TEST(KillTest, EveryValueFlushedBeforeASigkillIsReadBackWhenTheGameStartsAgainOn
         SCOPED_TRACE(point);
         TempDirectory dir;
         dir.Write("drive.txt", kDriveAndBank);
-        const auto killed =
-            RunProgram("run --headless --seconds 6.5 --input drive.txt --data-dir prefs --seed 3", dir,
-                       std::string("CASTLE_TEST_KILL=") + point + " CASTLE_TEST_FLUSH_LOG=flushes.log");
+        const auto killed = RunProgram("run --headless --seconds 6.5 --input drive.txt --data-dir prefs --seed 3", dir,
+                                       std::string("CASTLE_TEST_KILL=") + point + " CASTLE_TEST_FLUSH_LOG=flushes.log");
         ASSERT_EQ(killed.signal, SIGKILL) << "exit " << killed.exitCode << ": " << killed.err.substr(0, 500);
 
         const nlohmann::json flushed = LastFlush(dir / "flushes.log");
@@ -68,7 +67,8 @@ TEST(KillTest, EveryValueFlushedBeforeASigkillIsReadBackWhenTheGameStartsAgainOn
         }
         EXPECT_FALSE(std::filesystem::exists(dir / "prefs/prefs.sqlite.corrupt-1"));
 
-        const auto restarted = RunProgram("run --headless --seconds 0.5 --data-dir prefs --seed 3 --report r.json", dir);
+        const auto restarted =
+            RunProgram("run --headless --seconds 0.5 --data-dir prefs --seed 3 --report r.json", dir);
         ASSERT_EQ(restarted.exitCode, 0) << restarted.err;
         const auto report = nlohmann::json::parse(ReadFile(dir / "r.json"));
         EXPECT_EQ(report["errors"], 0) << report.dump(2);

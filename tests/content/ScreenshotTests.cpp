@@ -47,7 +47,8 @@ struct Picture {
 bool OffscreenDrawingWorks(std::string& why) {
     static const std::string reason = [] {
         TempDirectory dir;
-        if (RunCastle("play --seconds 0.05 --size 64x64 --data-dir prefs --screenshot probe.png", dir) == 0) return std::string();
+        if (RunCastle("play --seconds 0.05 --size 64x64 --data-dir prefs --screenshot probe.png", dir) == 0)
+            return std::string();
         return ReadFile(dir / "err.txt");
     }();
     why = reason;

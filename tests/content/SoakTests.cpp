@@ -78,7 +78,6 @@ TEST(Soak, TwentyMinutesOfDrivingDyingAndRestartingEndEachCycleWithTheSameObject
         previous = counts;
     }
     EXPECT_EQ(run.world.ErrorCount(), 0);
-
 }
 
 }  // namespace

@@ -287,8 +287,7 @@ TEST_F(UpgradeStore, StoredValuesOutsideTheirLimitsAreClampedIntoThemWithAWarnin
         {"Top_0_cooldown_Auto", 0.0f, [](UpgradeManagerSO& u) { return TopRecord(u)->cooldown_Auto; }, 0.5f, true},
         {"Top_0_cooldown_Auto", 1.5f, [](UpgradeManagerSO& u) { return TopRecord(u)->cooldown_Auto; }, 1.5f, false},
         {"Top_0_charges_Auto", 5.9f, [](UpgradeManagerSO& u) { return TopRecord(u)->charges_Auto; }, 5.9f, false},
-        {"Top_0_charges_Ability", 1e30f, [](UpgradeManagerSO& u) { return TopRecord(u)->charges_Ability; }, 5.0f,
-         true},
+        {"Top_0_charges_Ability", 1e30f, [](UpgradeManagerSO& u) { return TopRecord(u)->charges_Ability; }, 5.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::Format("{0} = {1}", c.key, c.stored));
