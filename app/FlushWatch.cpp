@@ -5,14 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include <nlohmann/json.hpp>
-
 namespace castle {
 
-namespace {
-
 // Floats go as their bits, so the reader can compare them exactly (NaN and -0 included).
-nlohmann::json Encoded(const std::optional<engine::PreferenceValue>& value) {
+nlohmann::json FlushWatch::Encoded(const std::optional<engine::PreferenceValue>& value) {
     if (!value) return nullptr;
     if (const auto* i = std::get_if<std::int32_t>(&*value)) return {{"int", *i}};
     if (const auto* f = std::get_if<float>(&*value)) {
@@ -22,8 +18,6 @@ nlohmann::json Encoded(const std::optional<engine::PreferenceValue>& value) {
     }
     return {{"string", std::get<std::string>(*value)}};
 }
-
-}  // namespace
 
 FlushWatch::FlushWatch(std::unique_ptr<engine::PreferenceStore> inner, std::string logPath, int killAfterFlush)
     : inner_(std::move(inner)), logPath_(std::move(logPath)), killAfterFlush_(killAfterFlush) {}

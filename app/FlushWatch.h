@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/services/PreferenceStore.h"
 
 namespace castle {
@@ -23,6 +25,9 @@ public:
     void DeleteAll() override;
     bool Save() override;
     bool HasUnsavedChanges() const override;
+
+    // A value as the log writes it: {"int": n}, {"floatBits": the float's bits}, {"string": text}; null when absent.
+    static nlohmann::json Encoded(const std::optional<engine::PreferenceValue>& value);
 
 private:
     std::unique_ptr<engine::PreferenceStore> inner_;

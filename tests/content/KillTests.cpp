@@ -4,13 +4,13 @@
 
 #ifdef CASTLE_EXE
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/FlushWatch.h"
 #include "engine/core/Debug.h"
 #include "engine/services/SqlitePreferenceStore.h"
 
@@ -32,18 +32,6 @@ nlohmann::json LastFlush(const std::filesystem::path& log) {
     return last;
 }
 
-// The stored value in the flush log's form.
-nlohmann::json Encoded(const std::optional<engine::PreferenceValue>& value) {
-    if (!value) return nullptr;
-    if (const auto* i = std::get_if<std::int32_t>(&*value)) return {{"int", *i}};
-    if (const auto* f = std::get_if<float>(&*value)) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, f, sizeof bits);
-        return {{"floatBits", bits}};
-    }
-    return {{"string", std::get<std::string>(*value)}};
-}
-
 TEST(KillTest, EveryValueFlushedBeforeASigkillIsReadBackWhenTheGameStartsAgainOnTheSameFolder) {
     engine::Debug::SetEcho(false);
     for (const char* point : {"flush:1", "frame:120", "flush:21", "frame:300", "flush:33", "frame:385"}) {
@@ -63,7 +51,8 @@ TEST(KillTest, EveryValueFlushedBeforeASigkillIsReadBackWhenTheGameStartsAgainOn
             EXPECT_TRUE(engine::Debug::Captured().empty()) << engine::Debug::Captured()[0].message;
             engine::Debug::EndCapture();
             for (const auto& [key, value] : flushed["values"].items())
-                EXPECT_EQ(Encoded(store.Get(key)), value) << key << " of flush " << flushed["flush"];
+                EXPECT_EQ(castle::FlushWatch::Encoded(store.Get(key)), value)
+                    << key << " of flush " << flushed["flush"];
         }
         EXPECT_FALSE(std::filesystem::exists(dir / "prefs/prefs.sqlite.corrupt-1"));
 
