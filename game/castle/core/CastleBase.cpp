@@ -95,13 +95,7 @@ void CastleBase::AssemblyCastleReady() {
     if (ChassisBase* chassis = currentChassis.Get()) configuration->chassisData = chassis->Date();
     configuration->bodyData = bodyDate;
     if (ModuleBase* crew = currentCrew.Get()) configuration->crewData = crew->Date();
-    // The hand-built modules join the configuration too, so its list stays parallel to modulesBase.
-    std::erase_if(modulesBase, [](const engine::Ref<ModuleBase>& m) { return !m; });
-    for (size_t i = 0; i < modulesBase.size(); ++i) {
-        configuration->moduleData.push_back(modulesBase[i]->Date());
-        if (upgradeModuleDate.size() <= i) upgradeModuleDate.push_back(FreshRecord(modulesBase[i]->Date()));
-    }
-    upgradeModuleDate.resize(modulesBase.size());
+    ListStandingModules(*configuration);
     configurateCastle = configuration;
 
     if (ChassisBase* chassis = currentChassis.Get())
@@ -118,8 +112,25 @@ void CastleBase::AssemblyCastleReady() {
 void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configuration, engine::Vector3 position,
                                 engine::Quaternion rotation) {
     if (!configuration) return;
+    // Asked before the configuration takes over the parts it does not list.
     const bool listsArtifacts = !configuration->artifactsData.empty();
     const bool listsModules = !configuration->moduleData.empty();
+    // The fitted modules' own records, before a new configuration's list replaces them.
+    std::vector<std::shared_ptr<ModuleData>> fittedRecords;
+    for (size_t i = 0; i < modulesBase.size(); ++i) fittedRecords.push_back(ListedModuleData(i));
+    TakeConfiguration(configuration);
+    const Motion motion = KeepMotion();
+    AssembleChassis(*configuration, position, rotation);
+    AssembleBody(*configuration);
+    AssembleCaptain(*configuration);
+    AssembleCrew(*configuration);
+    if (listsArtifacts) AssembleArtifacts();
+    if (listsModules) AssembleModules(fittedRecords);
+    InitializeSystems();
+    RestoreMotion(motion);
+}
+
+void CastleBase::TakeConfiguration(const std::shared_ptr<ConfigurateCastle>& configuration) {
     // Parts the new configuration does not list stay fitted, so it must list them to stay in step.
     if (configurateCastle && configurateCastle != configuration) {
         if (configuration->moduleData.empty() && !modulesBase.empty())
@@ -128,80 +139,88 @@ void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configu
             configuration->artifactsData = configurateCastle->artifactsData;
     }
     configurateCastle = configuration;
+}
 
-    engine::Vector3 velocity(0.0f);
-    engine::Vector3 angularVelocity(0.0f);
+CastleBase::Motion CastleBase::KeepMotion() const {
+    Motion motion;
     if (ChassisBase* chassis = currentChassis.Get())
         if (engine::Rigidbody* body = chassis->Rigidbody()) {
-            velocity = body->velocity();
-            angularVelocity = body->angularVelocity();
+            motion.velocity = body->velocity();
+            motion.angularVelocity = body->angularVelocity();
         }
+    return motion;
+}
 
+void CastleBase::AssembleChassis(const ConfigurateCastle& configuration, engine::Vector3 position,
+                                 engine::Quaternion rotation) {
     RemoveChassis();
-    ApplicateChassis(configuration->chassisData
-                         ? TemplateForLevel(configuration->chassisData->Chassis_Level, castleLevel)
-                         : engine::Prefab(),
+    ApplicateChassis(configuration.chassisData ? TemplateForLevel(configuration.chassisData->Chassis_Level, castleLevel)
+                                               : engine::Prefab(),
                      position, rotation);
+}
 
+void CastleBase::AssembleBody(const ConfigurateCastle& configuration) {
     RemoveBody(castleBody.Get());
     castleBody.Reset();
-    const engine::Prefab bodyTemplate = configuration->bodyData
-                                            ? TemplateForLevel(configuration->bodyData->Bodys_Level, castleLevel)
-                                            : engine::Prefab();
+    const engine::Prefab bodyTemplate =
+        configuration.bodyData ? TemplateForLevel(configuration.bodyData->Bodys_Level, castleLevel) : engine::Prefab();
     if (bodyTemplate) {
         engine::Transform* point = currentChassis ? currentChassis->PointCastleBody() : nullptr;
         engine::GameObject* bodyObject = engine::Instantiate(bodyTemplate, point ? point : transform());
         castleBody = bodyObject ? bodyObject->GetComponentInChildren<CastleBodyBase>() : nullptr;
         ApplicateBody(castleBody.Get());
     }
-    // Parts that stay would otherwise hang on the old body's mounts and go with it; the seated
-    // captain was only detached by RemoveBody and takes the new captain mount. A castle without
-    // one is given the configuration's captain, so a run starts with the captain it was built with.
+    // Parts that stay would otherwise hang on the old body's mounts and go with it.
     HangPartsOnBody();
+}
+
+void CastleBase::AssembleCaptain(const ConfigurateCastle& configuration) {
+    // The seated captain was only detached by RemoveBody and takes the new captain mount. A castle
+    // without one is given the configuration's captain, so a run starts with the captain it was
+    // built with.
     if (CaptainBase* captain = currentCaptain.Get())
         captain->Initialize(this, castleBody ? castleBody->GetLocation(Location::Captain) : nullptr);
-    else if (configuration->captainData)
-        ApplicateCaptain(configuration->captainData);
+    else if (configuration.captainData)
+        ApplicateCaptain(configuration.captainData);
+}
 
+void CastleBase::AssembleCrew(const ConfigurateCastle& configuration) {
     RemoveCrew();
-    if (const std::shared_ptr<ModuleData> crewData = configuration->crewData)
+    if (const std::shared_ptr<ModuleData> crewData = configuration.crewData)
         ApplicateCrew(TemplateForLevel(crewData->module_Level, castleLevel), crewData, FreshRecord(crewData));
+}
 
-    if (listsArtifacts) {
-        const std::vector<std::shared_ptr<ArtifactData>> listed = configuration->artifactsData;
-        const std::vector<std::shared_ptr<ArtifactBase>> fitted = artifacts;
-        for (const std::shared_ptr<ArtifactBase>& artifact : fitted) RemoveArtifact(artifact);
-        // Records that made no artifact object leave nothing RemoveArtifact could match.
-        artifacts.clear();
-        configurateCastle->artifactsData.clear();
-        for (const std::shared_ptr<ArtifactData>& data : listed) AddArtifact(data);
+void CastleBase::AssembleArtifacts() {
+    // Removing edits the configuration's list, so the records to fit again are taken first.
+    const std::vector<std::shared_ptr<ArtifactData>> listed = configurateCastle->artifactsData;
+    const std::vector<std::shared_ptr<ArtifactBase>> fitted = artifacts;
+    for (const std::shared_ptr<ArtifactBase>& artifact : fitted) RemoveArtifact(artifact);
+    // Records that made no artifact object leave nothing RemoveArtifact could match.
+    artifacts.clear();
+    configurateCastle->artifactsData.clear();
+    for (const std::shared_ptr<ArtifactData>& data : listed) AddArtifact(data);
+}
+
+void CastleBase::AssembleModules(const std::vector<std::shared_ptr<ModuleData>>& fittedRecords) {
+    const std::vector<std::shared_ptr<ModuleData>> listed = configurateCastle->moduleData;
+    // Each module goes with its own record, so what follows a removal (the HUD button of its
+    // mount) is the module's, not that of the record now first in the new list.
+    for (size_t k = 0; !modulesBase.empty(); ++k) {
+        const std::shared_ptr<ModuleData> own = k < fittedRecords.size() ? fittedRecords[k] : nullptr;
+        const size_t before = modulesBase.size();
+        if (ModuleBase* first = modulesBase.front().Get()) RemoveModul(first, own);
+        // A module destroyed from outside (or an override that refuses) must not stall the loop.
+        if (modulesBase.size() == before) UnlistModule(0, own);
     }
+    UnlistModules();
+    for (const std::shared_ptr<ModuleData>& data : listed) AddModul(data, FreshRecord(data));
+}
 
-    if (listsModules) {
-        const std::vector<std::shared_ptr<ModuleData>> listed = configuration->moduleData;
-        while (!modulesBase.empty()) {
-            const size_t before = modulesBase.size();
-            ModuleBase* first = modulesBase.front().Get();
-            if (first)
-                RemoveModul(first,
-                            configurateCastle->moduleData.empty() ? nullptr : configurateCastle->moduleData.front());
-            // A module destroyed from outside (or an override that refuses) must not stall the loop.
-            if (modulesBase.size() == before) {
-                modulesBase.erase(modulesBase.begin());
-                if (!upgradeModuleDate.empty()) upgradeModuleDate.erase(upgradeModuleDate.begin());
-            }
-        }
-        upgradeModuleDate.clear();
-        configurateCastle->moduleData.clear();
-        for (const std::shared_ptr<ModuleData>& data : listed) AddModul(data, FreshRecord(data));
-    }
-
-    InitializeSystems();
-
+void CastleBase::RestoreMotion(const Motion& motion) {
     if (ChassisBase* chassis = currentChassis.Get())
         if (engine::Rigidbody* body = chassis->Rigidbody()) {
-            body->SetVelocity(velocity);
-            body->SetAngularVelocity(angularVelocity);
+            body->SetVelocity(motion.velocity);
+            body->SetAngularVelocity(motion.angularVelocity);
         }
 }
 
@@ -374,10 +393,7 @@ void CastleBase::AddModul(std::shared_ptr<ModuleData> moduleData, std::shared_pt
         if (moduleObject) engine::Destroy(moduleObject);
         return;
     }
-    if (!configurateCastle) configurateCastle = std::make_shared<game::ConfigurateCastle>();
-    configurateCastle->moduleData.push_back(moduleData);
-    modulesBase.push_back(module);
-    upgradeModuleDate.push_back(upgradeData);
+    ListModule(module, moduleData, upgradeData);
     ApplicateModul(module, moduleData, upgradeData);
 }
 
@@ -392,19 +408,7 @@ void CastleBase::RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> mod
     const auto it = std::find_if(modulesBase.begin(), modulesBase.end(),
                                  [module](const engine::Ref<ModuleBase>& m) { return m.Unchecked() == module; });
     if (it == modulesBase.end()) return;
-    const size_t index = static_cast<size_t>(it - modulesBase.begin());
-    if (configurateCastle) {
-        // The entry parallel to the module goes: with the same record listed twice, the first
-        // equal one may belong to another module.
-        auto& listed = configurateCastle->moduleData;
-        if (index < listed.size() && (!moduleData || listed[index] == moduleData || listed[index] == module->Date()))
-            listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(index));
-        else if (const auto found = std::find(listed.begin(), listed.end(), moduleData); found != listed.end())
-            listed.erase(found);
-    }
-    modulesBase.erase(it);
-    if (index < upgradeModuleDate.size())
-        upgradeModuleDate.erase(upgradeModuleDate.begin() + static_cast<std::ptrdiff_t>(index));
+    UnlistModule(static_cast<size_t>(it - modulesBase.begin()), moduleData);
     module->Disassembly();
     engine::Destroy(module->gameObject());
 }
@@ -499,11 +503,67 @@ void CastleBase::HangPartsOnBody() {
     for (size_t i = 0; i < modulesBase.size(); ++i) {
         ModuleBase* module = modulesBase[i].Get();
         if (!module) continue;
-        std::shared_ptr<ModuleData> data =
-            configurateCastle && i < configurateCastle->moduleData.size() ? configurateCastle->moduleData[i] : nullptr;
-        if (!data) data = module->Date();
-        if (data) HangOn(module->model.Get(), MountOf(body, data->location), true);
+        if (const std::shared_ptr<ModuleData> data = ListedModuleData(i))
+            HangOn(module->model.Get(), MountOf(body, data->location), true);
     }
+}
+
+std::shared_ptr<ModuleData> CastleBase::ListedModuleData(size_t index) const {
+    std::shared_ptr<ModuleData> data = configurateCastle && index < configurateCastle->moduleData.size()
+                                           ? configurateCastle->moduleData[index]
+                                           : nullptr;
+    if (data) return data;
+    ModuleBase* module = index < modulesBase.size() ? modulesBase[index].Get() : nullptr;
+    return module ? module->Date() : nullptr;
+}
+
+std::optional<size_t> CastleBase::FittedModuleOn(Location location) const {
+    for (size_t i = 0; i < modulesBase.size(); ++i) {
+        if (!modulesBase[i]) continue;
+        const std::shared_ptr<ModuleData> data = ListedModuleData(i);
+        if (data && data->location == location) return i;
+    }
+    return std::nullopt;
+}
+
+void CastleBase::ListModule(ModuleBase* module, const std::shared_ptr<ModuleData>& moduleData,
+                            const std::shared_ptr<UpgradeData_Module>& upgradeData) {
+    if (!configurateCastle) configurateCastle = std::make_shared<game::ConfigurateCastle>();
+    configurateCastle->moduleData.push_back(moduleData);
+    modulesBase.emplace_back(module);
+    upgradeModuleDate.push_back(upgradeData);
+}
+
+void CastleBase::UnlistModule(size_t index, const std::shared_ptr<ModuleData>& moduleData) {
+    if (index >= modulesBase.size()) return;
+    ModuleBase* module = modulesBase[index].Get();
+    if (configurateCastle) {
+        auto& listed = configurateCastle->moduleData;
+        if (index < listed.size() &&
+            (!moduleData || listed[index] == moduleData || (module && listed[index] == module->Date())))
+            listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(index));
+        else if (const auto found = std::find(listed.begin(), listed.end(), moduleData); found != listed.end())
+            listed.erase(found);
+    }
+    modulesBase.erase(modulesBase.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < upgradeModuleDate.size())
+        upgradeModuleDate.erase(upgradeModuleDate.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CastleBase::UnlistModules() {
+    modulesBase.clear();
+    upgradeModuleDate.clear();
+    if (configurateCastle) configurateCastle->moduleData.clear();
+}
+
+void CastleBase::ListStandingModules(ConfigurateCastle& configuration) {
+    std::erase_if(modulesBase, [](const engine::Ref<ModuleBase>& m) { return !m; });
+    configuration.moduleData.clear();
+    for (size_t i = 0; i < modulesBase.size(); ++i) {
+        configuration.moduleData.push_back(modulesBase[i]->Date());
+        if (upgradeModuleDate.size() <= i) upgradeModuleDate.push_back(FreshRecord(modulesBase[i]->Date()));
+    }
+    upgradeModuleDate.resize(modulesBase.size());
 }
 
 void CastleBase::WireEntity() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@
 #include "game/castle/core/HealthSystem.h"
 #include "game/core/BonusType.h"
 #include "game/core/CurrencyCost.h"
+#include "game/core/Location.h"
 #include "game/core/TypeDamage.h"
 #include "game/core/TypeModule.h"
 
@@ -107,7 +109,9 @@ public:
     engine::Ref<ModuleBase> currentCrew;
     // Upgrade record of the crew.
     std::shared_ptr<UpgradeData_Module> currentUpgradeCrewDate;
-    // Fitted modules in fitting order.
+    // Fitted modules in fitting order. With upgradeModuleDate and the configuration's moduleData it
+    // holds one entry per module, index for index; only ListModule, UnlistModule and UnlistModules
+    // change the three.
     std::vector<engine::Ref<ModuleBase>> modulesBase;
     // Upgrade record of each fitted module, same index as modulesBase.
     std::vector<std::shared_ptr<UpgradeData_Module>> upgradeModuleDate;
@@ -216,8 +220,42 @@ protected:
     static engine::Prefab TemplateForLevel(const std::vector<engine::Prefab>& templates, int level);
     // Hangs the crew's and modules' models on the current body's mounts of their records.
     void HangPartsOnBody();
+    // The record of fitted module `index`: the configuration's entry, else the module's own.
+    std::shared_ptr<ModuleData> ListedModuleData(size_t index) const;
+    // The index of the first fitted module whose record sits on the location; none when none does.
+    std::optional<size_t> FittedModuleOn(Location location) const;
 
 private:
+    // The chassis's motion, kept over a reassembly.
+    struct Motion {
+        engine::Vector3 velocity{0.0f};
+        engine::Vector3 angularVelocity{0.0f};
+    };
+
+    // The phases of AssemblyCastle, in order.
+    void TakeConfiguration(const std::shared_ptr<ConfigurateCastle>& configuration);
+    Motion KeepMotion() const;
+    void AssembleChassis(const ConfigurateCastle& configuration, engine::Vector3 position, engine::Quaternion rotation);
+    void AssembleBody(const ConfigurateCastle& configuration);
+    void AssembleCaptain(const ConfigurateCastle& configuration);
+    void AssembleCrew(const ConfigurateCastle& configuration);
+    void AssembleArtifacts();
+    void AssembleModules(const std::vector<std::shared_ptr<ModuleData>>& fittedRecords);
+    void RestoreMotion(const Motion& motion);
+
+    // Appends a fitted module to the three lists.
+    void ListModule(ModuleBase* module, const std::shared_ptr<ModuleData>& moduleData,
+                    const std::shared_ptr<UpgradeData_Module>& upgradeData);
+    // Takes fitted module `index` off the three lists. The configuration's entry at that index goes
+    // when it is the module's (with the same record listed twice, the first equal one may belong to
+    // another module), else the first entry equal to moduleData.
+    void UnlistModule(size_t index, const std::shared_ptr<ModuleData>& moduleData);
+    // Empties the three lists.
+    void UnlistModules();
+    // Lists the modules already standing under the castle in a fresh configuration, each with a
+    // fresh upgrade record where it has none.
+    void ListStandingModules(ConfigurateCastle& configuration);
+
     void WireEntity();
     void UnwireEntity();
 

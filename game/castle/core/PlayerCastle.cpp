@@ -346,69 +346,62 @@ void PlayerCastle::SetNewModule(std::shared_ptr<ScriptableData> data) {
     if (!data) return;
     if (!configurateCastle) configurateCastle = std::make_shared<game::ConfigurateCastle>();
     switch (data->typeModule) {
-        case TypeModule::Captain: {
-            const auto captainData = std::dynamic_pointer_cast<CaptainDataBase>(data);
-            if (!captainData) break;
-            RemoveCaptain();
-            ApplicateCaptain(captainData);
-            configurateCastle->captainData = captainData;
-            break;
-        }
-        case TypeModule::Crew: {
-            const auto crewData = std::dynamic_pointer_cast<ModuleData>(data);
-            if (!crewData) break;
-            configurateCastle->crewData = nullptr;
-            RemoveCrew();
-            UpgradeManagerSO* store = UpgradeManagerSO::Instance();
-            ApplicateCrew(TemplateForLevel(crewData->module_Level, castleLevel), crewData,
-                          store ? store->GetCurrentModuleUpgradeData(crewData) : nullptr);
-            configurateCastle->crewData = crewData;
-            break;
-        }
-        case TypeModule::Chassis: {
-            const auto chassisData = std::dynamic_pointer_cast<ChassisData>(data);
-            if (!chassisData) break;
-            ChassisBase* chassis = currentChassis.Get();
-            engine::Transform* from = chassis ? chassis->transform() : transform();
-            const engine::Vector3 position = from->position();
-            const engine::Quaternion rotation = from->rotation();
-            engine::Rigidbody* body = chassis ? chassis->Rigidbody() : nullptr;
-            const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3(0.0f);
-            const engine::Vector3 angularVelocity = body ? body->angularVelocity() : engine::Vector3(0.0f);
-            // Kept on purpose, not leftovers: the information log brackets every chassis swap with these.
-            engine::Debug::Log("1 " + data->description);
-            RemoveChassis();
-            engine::Debug::Log("2");
-            // Listed before fitting, so everything the fitting shows (the HUD icon) is the new record's.
-            configurateCastle->chassisData = chassisData;
-            ApplicateChassis(TemplateForLevel(chassisData->Chassis_Level, castleLevel), position, rotation);
-            if (engine::Rigidbody* fitted = Rigidbody()) {
-                fitted->SetVelocity(velocity);
-                fitted->SetAngularVelocity(angularVelocity);
-            }
-            break;
-        }
-        case TypeModule::Module: {
-            const auto moduleData = std::dynamic_pointer_cast<ModuleData>(data);
-            if (!moduleData) break;
-            for (size_t i = 0; i < modulesBase.size(); ++i) {
-                ModuleBase* module = modulesBase[i].Get();
-                if (!module) continue;
-                std::shared_ptr<ModuleData> own =
-                    i < configurateCastle->moduleData.size() ? configurateCastle->moduleData[i] : module->Date();
-                if (!own || own->location != moduleData->location) continue;
-                RemoveModul(module, own);
-                break;
-            }
-            UpgradeManagerSO* store = UpgradeManagerSO::Instance();
-            AddModul(moduleData, store ? store->GetCurrentModuleUpgradeData(moduleData) : nullptr);
-            break;
-        }
+        case TypeModule::Captain: SwapCaptain(std::dynamic_pointer_cast<CaptainDataBase>(data)); break;
+        case TypeModule::Crew: SwapCrew(std::dynamic_pointer_cast<ModuleData>(data)); break;
+        case TypeModule::Chassis: SwapChassis(std::dynamic_pointer_cast<ChassisData>(data)); break;
+        case TypeModule::Module: SwapModule(std::dynamic_pointer_cast<ModuleData>(data)); break;
         // A record of no fittable kind swaps nothing, yet the screens still hear of the change.
         default: break;
     }
     ModuleUpdate.Invoke();
     PlayUpdateEffects();
+}
+
+void PlayerCastle::SwapCaptain(const std::shared_ptr<CaptainDataBase>& captainData) {
+    if (!captainData) return;
+    RemoveCaptain();
+    ApplicateCaptain(captainData);
+    configurateCastle->captainData = captainData;
+}
+
+void PlayerCastle::SwapCrew(const std::shared_ptr<ModuleData>& crewData) {
+    if (!crewData) return;
+    configurateCastle->crewData = nullptr;
+    RemoveCrew();
+    UpgradeManagerSO* store = UpgradeManagerSO::Instance();
+    ApplicateCrew(TemplateForLevel(crewData->module_Level, castleLevel), crewData,
+                  store ? store->GetCurrentModuleUpgradeData(crewData) : nullptr);
+    configurateCastle->crewData = crewData;
+}
+
+void PlayerCastle::SwapChassis(const std::shared_ptr<ChassisData>& chassisData) {
+    if (!chassisData) return;
+    ChassisBase* chassis = currentChassis.Get();
+    engine::Transform* from = chassis ? chassis->transform() : transform();
+    const engine::Vector3 position = from->position();
+    const engine::Quaternion rotation = from->rotation();
+    engine::Rigidbody* body = chassis ? chassis->Rigidbody() : nullptr;
+    const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3(0.0f);
+    const engine::Vector3 angularVelocity = body ? body->angularVelocity() : engine::Vector3(0.0f);
+    // Kept on purpose, not leftovers: the information log brackets every chassis swap with these.
+    engine::Debug::Log("1 " + chassisData->description);
+    RemoveChassis();
+    engine::Debug::Log("2");
+    // Listed before fitting, so everything the fitting shows (the HUD icon) is the new record's.
+    configurateCastle->chassisData = chassisData;
+    ApplicateChassis(TemplateForLevel(chassisData->Chassis_Level, castleLevel), position, rotation);
+    if (engine::Rigidbody* fitted = Rigidbody()) {
+        fitted->SetVelocity(velocity);
+        fitted->SetAngularVelocity(angularVelocity);
+    }
+}
+
+void PlayerCastle::SwapModule(const std::shared_ptr<ModuleData>& moduleData) {
+    if (!moduleData) return;
+    if (const std::optional<size_t> index = FittedModuleOn(moduleData->location))
+        RemoveModul(modulesBase[*index].Get(), ListedModuleData(*index));
+    UpgradeManagerSO* store = UpgradeManagerSO::Instance();
+    AddModul(moduleData, store ? store->GetCurrentModuleUpgradeData(moduleData) : nullptr);
 }
 
 void PlayerCastle::RemoveModule(std::shared_ptr<ScriptableData> data) {
@@ -419,17 +412,10 @@ void PlayerCastle::RemoveModule(std::shared_ptr<ScriptableData> data) {
         return;
     }
     if (data->typeModule != TypeModule::Module) return;
+    const std::optional<size_t> index = FittedModuleOn(data->location);
+    if (!index) return;
     const auto moduleData = std::dynamic_pointer_cast<ModuleData>(data);
-    for (size_t i = 0; i < modulesBase.size(); ++i) {
-        ModuleBase* module = modulesBase[i].Get();
-        if (!module) continue;
-        std::shared_ptr<ModuleData> own = configurateCastle && i < configurateCastle->moduleData.size()
-                                              ? configurateCastle->moduleData[i]
-                                              : module->Date();
-        if (!own || own->location != data->location) continue;
-        RemoveModul(module, moduleData ? moduleData : own);
-        return;
-    }
+    RemoveModul(modulesBase[*index].Get(), moduleData ? moduleData : ListedModuleData(*index));
 }
 
 AbilityButton* PlayerCastle::chassis_b() const { return Hud() ? Hud()->FilledChassis() : nullptr; }

@@ -16,6 +16,7 @@ class Rigidbody;
 namespace game {
 
 class AbilityButton;
+class ChassisData;
 class Input;
 class JoysticInput;
 class ScriptableData;
@@ -115,6 +116,12 @@ private:
     UI_Manager* Hud() const;
     // Health fill of the HUD: 1 at full health, 0 at none (or without a maximum).
     static float HealthFill(float current, float max);
+
+    // SetNewModule by kind of record: each fits the record in place of what sits in its slot.
+    void SwapCaptain(const std::shared_ptr<CaptainDataBase>& captainData);
+    void SwapCrew(const std::shared_ptr<ModuleData>& crewData);
+    void SwapChassis(const std::shared_ptr<ChassisData>& chassisData);
+    void SwapModule(const std::shared_ptr<ModuleData>& moduleData);
 
     void BindChassisForwarders(ChassisBase* chassis);
     void UnbindChassisForwarders();

@@ -320,6 +320,24 @@ TEST(PlayerCastle, ANewModuleReplacesTheOneOnItsMount) {
     EXPECT_TRUE(castle->UpdateEffect->activeSelf());
 }
 
+// A new configuration replaces the fitted modules; each goes with its own record, so the HUD
+// lets go of every mount the new list leaves empty.
+TEST(PlayerCastle, ReassemblingWithOtherModulesClearsTheMountsTheyLeave) {
+    PlayerWorld w;
+    PlayerCastle* castle = w.Spawn({w.top, w.front});
+    w.world.Frame();
+    ASSERT_TRUE(w.hud->_modul_TOP->filled->enabled());
+
+    castle->AssemblyCastle(w.Configuration({w.front}), engine::Vector3(5.0f, 0.0f, 0.0f), kNoTurn);
+    w.world.Frame();
+
+    EXPECT_EQ(FittedNames(*castle), (std::vector<std::string>{"Front"}));
+    EXPECT_EQ(ListedNames(*castle), (std::vector<std::string>{"Front"}));
+    EXPECT_FALSE(w.hud->_modul_TOP->filled->enabled()) << "the top mount still shows the removed module";
+    EXPECT_TRUE(w.hud->_modul_FRONT->filled->enabled());
+    EXPECT_EQ(w.hud->modulesAuto.size(), 1u);
+}
+
 TEST(PlayerCastle, ANewChassisKeepsMotionBoostVisualsZonesAndExtras) {
     PlayerWorld w;
     w.bodyLine->Bodys_Level[0] = engine::Prefab("Body_L0", [](engine::GameObject& root) {
