@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/services/LocalServices.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "engine/setup/StandardSystems.h"
@@ -77,6 +78,7 @@ int GameSession::Prepare(std::string& error) {
     else
         engine::PlayerPrefs::UseStore(std::move(store));
     killAtFrame_ = KillPoint("frame");
+    dataDir_ = dir;
     seed_ = commandLine_.seed ? *commandLine_.seed
                               : int(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
     engine::Random::InitState(seed_);
@@ -96,6 +98,7 @@ void GameSession::Start(std::unique_ptr<engine::RenderBackend> render, std::uniq
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
     engine_->MakeCurrent();
     engine::StandardSystems::Install(*engine_, std::move(render), std::move(audio));
+    engine::LocalServices::Install(*engine_, dataDir_);
     input().SetScreenSize(commandLine_.width, commandLine_.height);
     content::BuildDefaultScene(*engine_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ private:
 
     CommandLine commandLine_;
     InputTimeline timeline_;
+    // Where the preferences and the outside services' log live.
+    std::filesystem::path dataDir_;
     int seed_ = 0;
     engine::ManualClock* manualClock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;

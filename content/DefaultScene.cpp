@@ -11,6 +11,7 @@
 #include "content/RunStarter.h"
 #include "content/play/DataObjects.h"
 #include "content/play/PlayContent.h"
+#include "content/play/ServicesContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QuaternionMath.h"
@@ -29,6 +30,7 @@
 #include "game/core/progression/ProgressManager.h"
 #include "game/core/progression/UpgradeManagerSO.h"
 #include "game/core/resource/ResourceManager.h"
+#include "game/core/social/MetricsActivator.h"
 #include "game/core/sound/MusicManager.h"
 #include "game/core/sound/SoundManager.h"
 
@@ -91,6 +93,7 @@ void BuildAudio(engine::Engine& engine) {
 
 void BuildDefaultScene(engine::Engine& engine) {
     engine.MakeCurrent();
+    game::MetricsActivator::Activate();
     const std::shared_ptr<game::AllCastleFeatures> catalogue = BuildCastleCatalogue();
     RegisterDataObjects(catalogue);
 
@@ -116,6 +119,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     manager->playerCastlePrefab = PlayerCastleTemplate();
     manager->spawnPoint = spawn;
     manager->gameObject()->AddComponent<PlayDebugKeys>();
+    BuildServices(engine, *manager);
     // Last, so the run starts after the music's first frame has chosen the menu track.
     manager->gameObject()->AddComponent<RunStarter>();
 }

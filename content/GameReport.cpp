@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
@@ -9,9 +10,13 @@
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/core/CurrencyCost.h"
+#include "game/core/adv/ADS_Manager.h"
+#include "game/core/adv/ButtonADVBonus.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/progression/ProgressManager.h"
 #include "game/core/progression/UpgradeManagerSO.h"
+#include "game/core/recovery/ListenerRecovery.h"
+#include "game/core/recovery/TimedRespawner.h"
 #include "game/core/resource/ResourceManager.h"
 #include "game/core/sound/MusicManager.h"
 #include "game/ui/new/UI_Manager.h"
@@ -72,6 +77,22 @@ nlohmann::json GameReport(engine::Engine& engine) {
         game["level"] = {{"level", data.level}, {"amount", data.currentAmount}, {"next", data.nextLevelRequirement}};
     }
     if (const game::MusicManager* music = game::MusicManager::Instance) game["music"] = MusicName(music->currentState);
+
+    if (const game::ADS_Manager* ads = game::ADS_Manager::Instance) {
+        const game::ButtonADVBonus* offer = ads->buttonADVBonus.Get();
+        game["ads"] = {{"offering", offer && offer->IsOffering()}, {"playing", ads->IsAdPlaying()}};
+    }
+    nlohmann::json timers = nlohmann::json::array();
+    for (const game::ListenerRecovery* timer : engine.FindObjectsOfType<game::ListenerRecovery>(true)) {
+        const bool running = timer->IsRunning();
+        const double passed = (double(engine::Time::UtcNowTicks()) - double(timer->lastUpdate)) / 1e7;
+        nlohmann::json t = {{"name", timer->gameObject()->name},
+                            {"running", running},
+                            {"remaining", running ? double(timer->respawnTime) - passed : 0.0}};
+        if (const auto* kept = dynamic_cast<const game::TimedRespawner*>(timer)) t["key"] = kept->fullSaveKey;
+        timers.push_back(t);
+    }
+    game["recovery"] = timers;
 
     nlohmann::json screens = nlohmann::json::array();
     const game::UI_Lose_Panel* lose =

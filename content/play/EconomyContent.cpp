@@ -4,6 +4,7 @@
 
 #include "content/GameSounds.h"
 #include "content/Layers.h"
+#include "content/play/RecoveryContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
@@ -39,7 +40,7 @@ engine::MeshRenderer* Model(GameObject& parent, const char* name, PrimitiveType 
     return go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(type), engine::Material::Create(name, color));
 }
 
-void Plant(engine::Engine& engine, const Vector3& at, int gold) {
+game::Plants* Plant(engine::Engine& engine, const Vector3& at, int gold) {
     GameObject* go = engine.CreateGameObject("Plant");
     go->SetLayer(kEnemyLayer);
     go->transform()->SetPosition(at);
@@ -56,6 +57,7 @@ void Plant(engine::Engine& engine, const Vector3& at, int gold) {
     plant->_meshRenderer =
         Model(*go, "Leaves", PrimitiveType::Sphere, {0, 0.9f, 0}, {0.8f, 0.6f, 0.8f}, {0.2f, 0.75f, 0.25f, 1});
     plant->_soundEat = Sounds().hit;
+    return plant;
 }
 
 void Target(engine::Engine& engine, const Vector3& at, int gold, int rubies) {
@@ -138,9 +140,15 @@ void ScatterPickups() {
 
 void BuildEconomy(engine::Engine& engine) {
     // A row of plants straight ahead of the spawn point, and clumps about the field.
-    for (int i = 0; i < 4; ++i) Plant(engine, {0.0f, 0.0f, 5.0f + 2.0f * float(i)}, 3);
-    for (const Vector3& at : {Vector3{-5, 0, 8}, Vector3{-6, 0, 9.5f}, Vector3{6, 0, 6}, Vector3{7.5f, 0, 7},
-                              Vector3{-12, 0, 14}, Vector3{12, 0, 18}, Vector3{2, 0, 30}, Vector3{-2, 0, 32}})
+    // The row regrows on timers that outlast closing the game; the first clump on the left regrows
+    // while the game runs.
+    const float rowRegrowth[] = {40.0f, 40.0f, 90.0f, 90.0f};
+    for (int i = 0; i < 4; ++i)
+        AddRegrowth(engine, *Plant(engine, {0.0f, 0.0f, 5.0f + 2.0f * float(i)}, 3), rowRegrowth[i], true);
+    for (const Vector3& at : {Vector3{-5, 0, 8}, Vector3{-6, 0, 9.5f}})
+        AddRegrowth(engine, *Plant(engine, at, 2), 20.0f, false);
+    for (const Vector3& at : {Vector3{6, 0, 6}, Vector3{7.5f, 0, 7}, Vector3{-12, 0, 14}, Vector3{12, 0, 18},
+                              Vector3{2, 0, 30}, Vector3{-2, 0, 32}})
         Plant(engine, at, 2);
     Target(engine, {-4, 0, 16}, 10, 2);
     Target(engine, {5, 0, 14}, 10, 0);

@@ -17,8 +17,8 @@ inline constexpr const char* kCollectionPointName = "Bank";
 // Name of the delivery area.
 inline constexpr const char* kDeliveryAreaName = "Delivery Area";
 
-// The field's economy: plants and test targets worth coins, the bank and the delivery area, and
-// reward pickups scattered once the pools are built.
+// The field's economy: plants (some regrowing on timers) and test targets worth coins, the bank and
+// the delivery area, and reward pickups scattered once the pools are built.
 void BuildEconomy(engine::Engine& engine);
 
 // Gives a player body template its two absorbing zones: the creature zone and the wider coin zone

@@ -5,12 +5,12 @@
 namespace engine {
 
 // Answers a service gives on a later frame, as an outside service would: each waits a number of frames
-// and runs in the frame-loop phase that drives the queue, never inside the call that queued it.
+// after the one it was queued in and runs in the frame-loop phase that drives the queue.
 class FrameQueue {
 public:
-    // Runs fn after `frames` more runs of the queue (at least one).
+    // Runs fn in the frame `frames` after this one (at least the next).
     void Later(std::function<void()> fn, int frames = 1);
-    // Counts one frame and runs what is due, in the order it was queued; answers queued meanwhile wait.
+    // Runs what is due by this frame, in the order it was queued; answers queued meanwhile wait.
     void Run();
     // True when nothing waits.
     bool empty() const { return pending_.empty(); }
@@ -19,11 +19,10 @@ public:
 
 private:
     struct Pending {
-        long due;
+        int due;
         std::function<void()> fn;
     };
     std::vector<Pending> pending_;
-    long frame_ = 0;
 };
 
 }  // namespace engine

@@ -262,9 +262,11 @@ TEST(AdsManager, WithNoAdReadyBothPlacementsFailWithoutPausing) {
 // An ad pauses the game and stops the music; its end resumes the game with the track that played. A
 // modal screen that paused before the ad stays paused, with its menu track.
 TEST(AdsManager, AnAdPausesAndSilencesAndPutsBackWhatItFound) {
-    {
+    // The lose panel's track too: a forced ad while the castle lies dead ends on the lose track.
+    for (State playing : {State::Calm, State::Lose}) {
         AdWorld w;
-        w.music->PlayCalmMusic();
+        if (playing == State::Calm) w.music->PlayCalmMusic();
+        if (playing == State::Lose) w.music->PlayLoseMusic();
         w.world.Seconds(4.0f);
         std::vector<bool> heard;
         w.Reward(heard);
@@ -272,7 +274,7 @@ TEST(AdsManager, AnAdPausesAndSilencesAndPutsBackWhatItFound) {
         EXPECT_EQ(w.music->currentState, State::None);
         w.UntilAdEnds();
         EXPECT_FALSE(w.pause->pauseStatus);
-        EXPECT_EQ(w.music->currentState, State::Calm);
+        EXPECT_EQ(w.music->currentState, playing);
     }
     {
         AdWorld w;
@@ -306,6 +308,20 @@ TEST(AdsManager, ASecondRequestDuringAnAdGetsFalseAndTheFirstGoesOn) {
     EXPECT_EQ(forced, std::vector<bool>{false});
     EXPECT_EQ(w.ads.Count("ShowAd"), 1);
     EXPECT_EQ(w.pauses, (std::vector<bool>{true, false}));
+}
+
+// A manager destroyed while its ad plays takes the ad's pause with it.
+TEST(AdsManager, DestroyedDuringAnAdItLeavesTheGameRunning) {
+    AdWorld w;
+    w.ads.ScriptShow(AdPlacement::Rewarded, {});
+    std::vector<bool> heard;
+    w.Reward(heard);
+    w.world.Frames(2);
+    ASSERT_TRUE(w.pause->pauseStatus);
+    engine::Destroy(w.manager->gameObject());
+    w.world.Frames(2);
+    EXPECT_FALSE(w.pause->pauseStatus);
+    EXPECT_EQ(ADS_Manager::Instance, nullptr);
 }
 
 // Every paid impression goes to both analytics services: "ad_impression" with its six parameters in

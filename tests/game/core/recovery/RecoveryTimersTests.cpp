@@ -127,6 +127,14 @@ TEST(RecoveryManager, SpreadsAPollOverFramesAndListsATimerOnce) {
     EXPECT_EQ(updates() - afterStart, 15);
     EXPECT_FALSE(w.manager->isProcessing);
     EXPECT_EQ(w.manager->listeners.size(), 15u);
+
+    // Told to update none a frame, a poll still ends, one timer a frame.
+    w.manager->updatesPerFrame = 0;
+    const int before = updates();
+    w.world.Seconds(1.0f);
+    for (int i = 0; i < 40 && w.manager->isProcessing; ++i) w.world.Frame();
+    EXPECT_FALSE(w.manager->isProcessing);
+    EXPECT_EQ(updates() - before, 15);
 }
 
 // A duration that is not above 0 recovers at once, with no NaN or infinite progress; a wall clock set

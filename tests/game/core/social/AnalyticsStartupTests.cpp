@@ -93,6 +93,15 @@ TEST(SocialManager, CoveringTheGameStopsTimeAndPutsBackTheScaleItHad) {
         for (bool shown : c.shown) world.services().social->ShowGame(shown);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.after) << c.before << " " << c.shown.size();
     }
+    // Gone while the service covers the game, it gives the time back.
+    engine::testing::World world;
+    auto* social = world.Create("Social")->AddComponent<game::SocialManager>();
+    world.Frames(2);
+    engine::Time::SetTimeScale(0.5f);
+    world.services().social->ShowGame(false);
+    engine::Destroy(social->gameObject());
+    world.Frame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
 }
 
 }  // namespace
