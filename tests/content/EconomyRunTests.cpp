@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/CastleRun.h"
 #include "engine/TempDirectory.h"
 
 namespace {
@@ -16,20 +17,9 @@ namespace {
 using enginetests::ReadFile;
 using enginetests::TempDirectory;
 
-// Runs the castle program headless for some seconds with a timeline and a prefs folder; the report.
 nlohmann::json RunCastle(const std::string& timeline, double seconds, const TempDirectory& dir,
                          const std::string& prefs) {
-    dir.Write("timeline.txt", timeline);
-    const std::string command = "cd '" + dir.Path().string() + "' && SDL_AUDIODRIVER=dummy '" +
-                                std::string(CASTLE_EXE) + "' run --headless --seconds " + std::to_string(seconds) +
-                                " --input timeline.txt --data-dir " + prefs +
-                                " --seed 3 --report r.json > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "castle failed: " << ReadFile(dir / "err.txt");
-        return nullptr;
-    }
-    return nlohmann::json::parse(ReadFile(dir / "r.json"));
+    return contenttests::RunHeadless(timeline, seconds, dir, prefs);
 }
 
 // Straight ahead: through the row of plants, then over the bank.

@@ -2,16 +2,14 @@
 
 // Only a build with the castle program can run it.
 #ifdef CASTLE_EXE
-#include <sys/wait.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "content/CastleRun.h"
 #include "engine/TempDirectory.h"
 #include "engine/services/PlayerPrefs.h"
 
@@ -20,21 +18,7 @@ namespace {
 using enginetests::ReadFile;
 using enginetests::TempDirectory;
 
-// Runs `castle run --headless` on the folder's "prefs" data dir; the report, or null on failure.
-nlohmann::json RunCastle(const std::string& timeline, double seconds, const TempDirectory& dir) {
-    dir.Write("timeline.txt", timeline);
-    const std::string command = "cd '" + dir.Path().string() + "' && SDL_AUDIODRIVER=dummy '" +
-                                std::string(CASTLE_EXE) + "' run --headless --seconds " + std::to_string(seconds) +
-                                " --input timeline.txt --data-dir prefs --seed 3 --report r.json > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "castle failed: " << ReadFile(dir / "err.txt");
-        return nullptr;
-    }
-    return nlohmann::json::parse(ReadFile(dir / "r.json"));
-}
-
-// The services log's lines as "service call" or "service event", each line checked to be JSON.
+// The lines of the services log, parsed; a line that is not JSON fails the test.
 std::vector<nlohmann::json> ServiceLog(const TempDirectory& dir) {
     std::vector<nlohmann::json> lines;
     std::istringstream in(ReadFile(dir / "prefs" / "services.log"));
@@ -57,7 +41,8 @@ int Find(const std::vector<nlohmann::json>& lines, const char* field, const char
 TEST(ServicesRun, TheOfferPaysItsRewardIntoTheTankAndTheLogShowsTheAnalytics) {
     TempDirectory dir;
     // The offer's centre on a 1280x720 window (its canvas scales 1920x1080 down).
-    const auto report = RunCastle("46.0 pointer -1 down 153 333\n46.05 pointer -1 up 153 333\n", 53.0, dir);
+    const auto report =
+        contenttests::RunHeadless("46.0 pointer -1 down 153 333\n46.05 pointer -1 up 153 333\n", 53.0, dir);
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["errors"], 0) << report.dump(2);
     EXPECT_EQ(report["warnings"], 0) << report.dump(2);
@@ -92,7 +77,7 @@ TEST(ServicesRun, TheOfferPaysItsRewardIntoTheTankAndTheLogShowsTheAnalytics) {
 // start-up and the 90 s ones have about 40 s left.
 TEST(ServicesRun, ARegrowingPlantsStartSurvivesClosingTheProgram) {
     TempDirectory dir;
-    const auto first = RunCastle("0.5 key W down\n3.0 key W up\n", 4.0, dir);
+    const auto first = contenttests::RunHeadless("0.5 key W down\n3.0 key W up\n", 4.0, dir);
     ASSERT_TRUE(first.is_object());
     EXPECT_EQ(first["errors"], 0) << first.dump(2);
     std::vector<nlohmann::json> kept;
@@ -113,7 +98,7 @@ TEST(ServicesRun, ARegrowingPlantsStartSurvivesClosingTheProgram) {
         engine::PlayerPrefs::Reset();
     }
 
-    const auto second = RunCastle("", 1.0, dir);
+    const auto second = contenttests::RunHeadless("", 1.0, dir);
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["errors"], 0) << second.dump(2);
     int back = 0, regrowing = 0;
