@@ -140,15 +140,13 @@ void ScatterPickups() {
 
 void BuildEconomy(engine::Engine& engine) {
     // A row of plants straight ahead of the spawn point, and clumps about the field.
-    // The row regrows on timers that outlast closing the game; the first clump on the left regrows
-    // while the game runs.
+    // The row regrows on timers that outlast closing the game. Only plants on the way to the bank
+    // regrow: the pickups a shot plant drops elsewhere would pile up with every regrowth.
     const float rowRegrowth[] = {40.0f, 40.0f, 90.0f, 90.0f};
     for (int i = 0; i < 4; ++i)
         AddRegrowth(engine, *Plant(engine, {0.0f, 0.0f, 5.0f + 2.0f * float(i)}, 3), rowRegrowth[i], true);
-    for (const Vector3& at : {Vector3{-5, 0, 8}, Vector3{-6, 0, 9.5f}})
-        AddRegrowth(engine, *Plant(engine, at, 2), 20.0f, false);
-    for (const Vector3& at : {Vector3{6, 0, 6}, Vector3{7.5f, 0, 7}, Vector3{-12, 0, 14}, Vector3{12, 0, 18},
-                              Vector3{2, 0, 30}, Vector3{-2, 0, 32}})
+    for (const Vector3& at : {Vector3{-5, 0, 8}, Vector3{-6, 0, 9.5f}, Vector3{6, 0, 6}, Vector3{7.5f, 0, 7},
+                              Vector3{-12, 0, 14}, Vector3{12, 0, 18}, Vector3{2, 0, 30}, Vector3{-2, 0, 32}})
         Plant(engine, at, 2);
     Target(engine, {-4, 0, 16}, 10, 2);
     Target(engine, {5, 0, 14}, 10, 0);
