@@ -1,5 +1,4 @@
-// PhysicsWorld: Rigid bodies: mass and inertia, kinematic switches, constraints, compound shapes, and the body calls of
-// PhysicsSystem.
+// PhysicsWorld: rigid bodies (mass and inertia, kinematic switches, constraints, compound shapes).
 #include <algorithm>
 #include <cmath>
 #include <memory>

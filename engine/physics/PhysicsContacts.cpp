@@ -1,4 +1,4 @@
-// PhysicsWorld: The contact rules, and turning the step's manifolds into enter, stay and exit callbacks.
+// PhysicsWorld: the contact rules, and turning the step's manifolds into enter, stay and exit callbacks.
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 

@@ -1,4 +1,4 @@
-// PhysicsWorld: Collider shapes and the lone collision objects of colliders no body carries.
+// PhysicsWorld: collider shapes, and the lone collision objects of colliders no body carries.
 #include <algorithm>
 #include <memory>
 

@@ -1,4 +1,4 @@
-// PhysicsWorld: Pushing collider and body changes to the simulation, and simulated poses back to the transforms.
+// PhysicsWorld: pushing collider and body changes to the simulation, and simulated poses back to the transforms.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
