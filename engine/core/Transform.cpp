@@ -5,43 +5,71 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/QuaternionMath.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace engine {
 
 Vector3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& e) { localRotation_ = Euler(e); }
+void Transform::SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Euler(e)); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (stale_ & kMatrix) {
+        const Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                                glm::scale(Matrix4x4(1.f), localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        stale_ &= uint8_t(~kMatrix);
+    }
+    return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (stale_ & kInverse) {
+        inverse_ = glm::inverse(localToWorldMatrix());
+        stale_ &= uint8_t(~kInverse);
+    }
+    return inverse_;
+}
 
 Vector3 Transform::position() const {
     return parent_ ? Vector3(parent_->localToWorldMatrix() * Vector4(localPosition_, 1.f)) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.f)) : p;
+    SetLocalPosition(parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.f)) : p);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    if (stale_ & kRotation) {
+        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        stale_ &= uint8_t(~kRotation);
+    }
+    return rotation_;
+}
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
 Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // Both are made local against the parent alone, so one change covers them.
+    const Vector3 lp = parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.f)) : p;
+    const Quaternion lq = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    if (lp == localPosition_ && lq == localRotation_) return;
+    localPosition_ = lp;
+    localRotation_ = lq;
+    Changed();
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    if (stale_ & kScale) {
+        lossyScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+        stale_ &= uint8_t(~kScale);
+    }
+    return lossyScale_;
+}
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
@@ -68,7 +96,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(glm::normalize(localRotation_ * q));
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, bool worldSpace) {
@@ -76,7 +104,7 @@ void Transform::Rotate(const Vector3& axis, float degrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(glm::normalize(localRotation_ * q));
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
@@ -104,14 +132,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_->CountWatchers(-watchedBelow_);
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->CountWatchers(watchedBelow_);
+    }
+    Invalidate();
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(r);
         const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.f);
-        localScale_ = Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+        SetLocalScale(
+            Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z));
     }
     gameObject()->RefreshActiveInHierarchy();
     for (auto& c : gameObject()->components_) c->OnTransformParentChanged();
@@ -160,6 +194,35 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachChildren() {
     while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    watcher->nextWatcher_ = watchers_;
+    watchers_ = watcher;
+    CountWatchers(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link != watcher) continue;
+        *link = watcher->nextWatcher_;
+        watcher->nextWatcher_ = nullptr;
+        CountWatchers(-1);
+        return;
+    }
+}
+
+void Transform::CountWatchers(int delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += delta;
+}
+
+void Transform::Invalidate() {
+    stale_ = kAll;
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged(*this);
+    // A child already out of date has its whole subtree out of date; only watchers there need telling.
+    for (Transform* child : children_)
+        if (child->stale_ != kAll || child->watchedBelow_ > 0) child->Invalidate();
 }
 
 }  // namespace engine
