@@ -336,12 +336,13 @@ void BM_PhysicsStepVsBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepVsBullet)->ArgName("triggers")->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// A projectile: a small trigger ball on a kinematic body that flies straight and looks for what it
-// touches once per frame, as shells and arrows do.
+// A projectile: a small ball on a kinematic body that flies straight and looks for what it touches
+// once per frame, as shells and arrows do.
 class Projectile : public Behaviour {
 public:
     Vector3 velocity{0.0f};
     int64_t* found = nullptr;
+    double* queryTime = nullptr;
 
 protected:
     void Update() override {
@@ -354,20 +355,22 @@ protected:
             else if (p[axis] < -30.0f)
                 p[axis] += 60.0f;
         t->SetPosition(p);
-        *found += Physics::OverlapSphereNonAlloc(p, 0.3f, buffer_);
+        *queryTime += Micros([&] { *found += Physics::OverlapSphereNonAlloc(p, 0.3f, buffer_); });
     }
 
 private:
     std::array<Collider*, 16> buffer_{};
 };
 
-// Frame cost with one overlap query per projectile per frame, among 200 trigger zones.
+// Frame cost with one overlap query per projectile per frame, among 200 trigger zones; "queries" is
+// the part of the frame the queries themselves take (their sync of what moved included).
 void BM_QueryPerProjectile(benchmark::State& state) {
     engine::testing::World world;
     const int count = int(state.range(0));
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> where(-28.0f, 28.0f), speed(-8.0f, 8.0f);
     int64_t found = 0;
+    double queryTime = 0.0;
     for (int i = 0; i < 200; ++i) {
         GameObject* zone = world.Create("zone");
         zone->transform()->SetPosition(Vector3(where(rng), 0.5f, where(rng)));
@@ -378,17 +381,18 @@ void BM_QueryPerProjectile(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         GameObject* go = world.Create("projectile");
         go->transform()->SetPosition(Vector3(where(rng), 0.5f, where(rng)));
-        auto* ball = go->AddComponent<SphereCollider>();
-        ball->radius = 0.2f;
-        ball->isTrigger = true;
+        go->AddComponent<SphereCollider>()->radius = 0.2f;
         go->AddComponent<Rigidbody>()->isKinematic = true;
         auto* projectile = go->AddComponent<Projectile>();
         projectile->velocity = Vector3(speed(rng), 0, speed(rng));
         projectile->found = &found;
+        projectile->queryTime = &queryTime;
     }
     world.Frames(5);
     found = 0;
+    queryTime = 0.0;
     for (auto _ : state) world.Frame();
+    state.counters["queries_ms"] = queryTime * 1e-3 / double(state.iterations());
     state.counters["per_projectile"] = benchmark::Counter(double(state.iterations()) * count,
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["found_per_query"] = double(found) / (double(state.iterations()) * count);

@@ -7,9 +7,9 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     // Local offset of the box's centre.
-    Vector3 center{0.0f};
+    ColliderSetting<Vector3> center{Vector3(0.0f)};
     // Local edge lengths.
-    Vector3 size{1.0f};
+    ColliderSetting<Vector3> size{Vector3(1.0f)};
 
     // Edge lengths after the object's scale.
     Vector3 worldSize() const;

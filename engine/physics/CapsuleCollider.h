@@ -7,13 +7,13 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     // Local offset of the capsule's middle.
-    Vector3 center{0.0f};
+    ColliderSetting<Vector3> center{Vector3(0.0f)};
     // Local radius of the body and its ends.
-    float radius = 0.5f;
+    ColliderSetting<float> radius = 0.5f;
     // Full length from tip to tip, ends included; never less than twice the radius in effect.
-    float height = 2.0f;
+    ColliderSetting<float> height = 2.0f;
     // Axis of the capsule: 0 x, 1 y, 2 z.
-    int direction = 1;
+    ColliderSetting<int> direction = 1;
 
     // Radius after the object's scale.
     float worldRadius() const;

@@ -6,6 +6,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Types.h"
+#include "engine/physics/ColliderSetting.h"
 #include "engine/physics/PhysicMaterial.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ Vector3 ClosestPointOnTriangle(const Vector3& p, const Vector3& a, const Vector3
 class Collider : public Component {
 public:
     // A trigger reports overlaps (OnTrigger*) instead of colliding.
-    bool isTrigger = false;
+    ColliderSetting<bool> isTrigger = false;
     // Read by the navmesh builder: this collider's surface is ground agents may walk on.
     bool walkable = false;
     // The material this collider uses; may be shared between colliders. Null means the default.

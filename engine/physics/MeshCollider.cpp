@@ -17,6 +17,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, const std::vector<int>
         indices_.insert(indices_.end(), {a, b, c});
     }
     ++version_;
+    ++detail::colliderSettingEdits;
 }
 
 void MeshCollider::GetWorldTriangles(std::vector<Vector3>& worldVertices, std::vector<int>& worldIndices) const {

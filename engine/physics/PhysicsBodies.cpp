@@ -136,7 +136,7 @@ void PhysicsWorld::Teleport(BodyState& b) {
     body->setCenterOfMassTransform(frame);
     body->setInterpolationWorldTransform(frame);
     body->activate(true);
-    world.updateSingleAabb(body);
+    if (b.inWorld) world.updateSingleAabb(body);
 }
 
 void PhysicsWorld::RebuildCompound(BodyState& b) {
@@ -164,9 +164,11 @@ void PhysicsWorld::RebuildCompound(BodyState& b) {
     b.body->setCollisionShape(b.direct ? cs.getChildShape(0) : static_cast<btCollisionShape*>(&cs));
     b.scale = b.transform->lossyScale();
     ApplyMass(b);
-    world.updateSingleAabb(b.body.get());
-    // Cached contacts name children by index; drop them so they are found afresh.
-    broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.body->getBroadphaseHandle(), &dispatcher);
+    if (b.inWorld) {
+        world.updateSingleAabb(b.body.get());
+        // Cached contacts name children by index; drop them so they are found afresh.
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.body->getBroadphaseHandle(), &dispatcher);
+    }
     b.rebuild = false;
     b.childPosesDirty = false;
 }
@@ -183,7 +185,7 @@ void PhysicsWorld::UpdateChildPoses(BodyState& b) {
         cs.updateChildTransform(int(i), inverse * MakeTransform(col->worldCenter(), col->worldRotation()), false);
     }
     cs.recalculateLocalAabb();
-    world.updateSingleAabb(b.body.get());
+    if (b.inWorld) world.updateSingleAabb(b.body.get());
     b.childPosesDirty = false;
 }
 
@@ -201,6 +203,7 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
     detail::PhysicsWorld& im = *impl_;
     auto s = std::make_unique<BodyState>();
     BodyState& b = *s;
+    b.world = &im;
     b.rb = rb;
     b.transform = rb->transform();
     b.serial = im.nextSerial++;
@@ -228,7 +231,9 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
         body->setAngularVelocity(ToBt(rb->angularVelocity()) * body->getAngularFactor());
     }
     b.chain.Refresh(rb->transform(), nullptr);
-    im.world.addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    b.transform->AddWatcher(&b);
+    im.MarkRebuild(b);
+    im.joining.push_back(&b);
     rb->state_ = s.get();
     im.bodies.push_back(std::move(s));
     if (!rb->isKinematic) {
@@ -261,13 +266,16 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
         }
         if (changed) ++im.staticGeometryVersion;
     }
-    for (auto& c : im.colliders)
-        if (c->body == b) {
-            im.Detach(*c);
-            c->dirty = im.attachmentsDirty = true;
-        }
-    im.WakeTouching(b->body.get());
-    im.world.removeRigidBody(b->body.get());
+    std::vector<ColliderState*> carried = b->children;
+    carried.insert(carried.end(), b->loners.begin(), b->loners.end());
+    for (ColliderState* c : carried) {
+        im.Detach(*c);
+        im.MarkDirty(*c);
+    }
+    if (b->inWorld) {
+        im.WakeTouching(b->body.get());
+        im.world.removeRigidBody(b->body.get());
+    }
     rb->state_ = nullptr;
     auto& list = im.bodies;
     const size_t index = b->index;
@@ -275,12 +283,13 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
         std::swap(list[index], list.back());
         list[index]->index = index;
     }
+    im.Retire(std::move(list.back()));
     list.pop_back();
 }
 
 void PhysicsSystem::BodyParentChanged(Rigidbody* rb) {
     for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
-        if (ColliderState* s = c->state_) s->dirty = impl_->attachmentsDirty = true;
+        if (ColliderState* s = c->state_) impl_->MarkDirty(*s);
 }
 
 Vector3 PhysicsSystem::BodyVelocity(const Rigidbody* rb) const { return FromBt(rb->state_->body->getLinearVelocity()); }

@@ -32,7 +32,8 @@ bool ObjectsMayPair(const btCollisionObject* o0, const btCollisionObject* o1) {
     BodyState* ba = AsBody(o0);
     BodyState* bb = AsBody(o1);
     if (a && b) return (a->body || b->body) && !(a->body && a->body == b->body);
-    if (ba && bb) return ba != bb;
+    // Two kinematic bodies never touch; a body changing kinematic leaves and rejoins the broad phase.
+    if (ba && bb) return ba != bb && (!ba->kinematic || !bb->kinematic);
     if (ba && b) return b->body != ba;
     if (a && bb) return a->body != bb;
     return false;
@@ -52,26 +53,20 @@ bool KeyLess(uint64_t lo1, uint64_t hi1, bool t1, uint64_t lo2, uint64_t hi2, bo
     return t1 < t2;
 }
 
-ColliderState* Live(const Ref<Collider>& ref, uint64_t serial) {
-    Collider* c = ref.Get();
-    if (!c) return nullptr;
-    ColliderState* s = PhysicsWorld::StateOf(*c);
-    return s && s->serial == serial ? s : nullptr;
-}
-
 Vector3 PreVelocity(const ColliderState* s) { return s && s->body ? s->body->preStepVelocity : Vector3(0.0f); }
+
+// A collider of a contact record still in the world.
+bool Live(const ColliderState* s) { return !s->retired; }
 
 // Sends a contact to the collider's object and, when it differs, its rigidbody's object.
 template <typename Send>
-void SendTo(const Ref<Collider>& self, uint64_t selfSerial, const Ref<Collider>& other, uint64_t otherSerial,
-            Send&& send) {
-    ColliderState* s = Live(self, selfSerial);
-    if (!s || !Live(other, otherSerial)) return;
-    GameObject* own = self->gameObject();
-    Rigidbody* rb = BodyOf(s);
+void SendTo(const ColliderState* self, const ColliderState* other, Send&& send) {
+    if (!Live(self) || !Live(other)) return;
+    GameObject* own = self->collider->gameObject();
+    Rigidbody* rb = BodyOf(self);
     GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
     send(own);
-    if (bodyObject && bodyObject != own && Live(self, selfSerial) && Live(other, otherSerial)) send(bodyObject);
+    if (bodyObject && bodyObject != own && Live(self) && Live(other)) send(bodyObject);
 }
 
 // The one collider an object stands for, when it has exactly one.
@@ -122,6 +117,10 @@ void InstallContactHooks() {
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    // Two kinematic bodies never touch; told by their proxies alone, as crowds of them may overlap.
+    if (p0->m_collisionFilterGroup == btBroadphaseProxy::KinematicFilter &&
+        p1->m_collisionFilterGroup == btBroadphaseProxy::KinematicFilter)
+        return false;
     return ObjectsMayPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
                           static_cast<const btCollisionObject*>(p1->m_clientObject));
 }
@@ -198,8 +197,7 @@ void PhysicsWorld::GatherContacts() {
                runs[j].trigger == runs[i].trigger)
             ++j;
         const ContactRun& r = runs[i];
-        PairRecord p{r.lo,    r.hi,   r.trigger, r.awake, Ref<Collider>(r.a->collider), Ref<Collider>(r.b->collider),
-                     r.first, r.count};
+        PairRecord p{r.lo, r.hi, r.trigger, r.awake, r.a, r.b, r.first, r.count};
         if (j > i + 1) {
             // One pair over several manifolds: gather its points into one block.
             p.first = contacts.size();
@@ -218,12 +216,11 @@ void PhysicsWorld::GatherContacts() {
 }
 
 void PhysicsWorld::MakeCollision(const PairRecord& p, bool forA, Collision& col) const {
-    const Ref<Collider>& other = forA ? p.b : p.a;
-    const ColliderState* so = Live(other, forA ? p.hi : p.lo);
-    const ColliderState* ss = Live(forA ? p.a : p.b, forA ? p.lo : p.hi);
-    Collider* o = other.Get();
+    const ColliderState* so = forA ? p.b : p.a;
+    const ColliderState* ss = forA ? p.a : p.b;
+    Collider* o = so->collider;
     Rigidbody* rb = BodyOf(so);
-    Collider* self = (forA ? p.a : p.b).Get();
+    Collider* self = ss->collider;
     col.contacts.clear();
     col.impulse = Vector3(0.0f);
     col.collider = o;
@@ -242,19 +239,19 @@ void PhysicsWorld::MakeCollision(const PairRecord& p, bool forA, Collision& col)
 
 void PhysicsWorld::Deliver(const PairRecord& p, ContactPhase phase, bool hasContacts) {
     if (p.trigger) {
-        SendTo(p.a, p.lo, p.b, p.hi, [&](GameObject* go) { Engine::DispatchTrigger(go, phase, p.b.Get()); });
-        SendTo(p.b, p.hi, p.a, p.lo, [&](GameObject* go) { Engine::DispatchTrigger(go, phase, p.a.Get()); });
+        SendTo(p.a, p.b, [&](GameObject* go) { Engine::DispatchTrigger(go, phase, p.b->collider); });
+        SendTo(p.b, p.a, [&](GameObject* go) { Engine::DispatchTrigger(go, phase, p.a->collider); });
         return;
     }
-    if (!Live(p.a, p.lo) || !Live(p.b, p.hi)) return;
+    if (!Live(p.a) || !Live(p.b)) return;
     PairRecord view = p;
     if (!hasContacts) view.count = 0;
     // One reused record: callbacks may only read it while they run.
     MakeCollision(view, true, scratch);
-    SendTo(p.a, p.lo, p.b, p.hi, [&](GameObject* go) { Engine::DispatchCollision(go, phase, scratch); });
-    if (!Live(p.a, p.lo) || !Live(p.b, p.hi)) return;
+    SendTo(p.a, p.b, [&](GameObject* go) { Engine::DispatchCollision(go, phase, scratch); });
+    if (!Live(p.a) || !Live(p.b)) return;
     MakeCollision(view, false, scratch);
-    SendTo(p.b, p.hi, p.a, p.lo, [&](GameObject* go) { Engine::DispatchCollision(go, phase, scratch); });
+    SendTo(p.b, p.a, [&](GameObject* go) { Engine::DispatchCollision(go, phase, scratch); });
 }
 
 void PhysicsWorld::ReportContacts() {
@@ -271,7 +268,7 @@ void PhysicsWorld::ReportContacts() {
         const PairRecord* cur = j < nextPairs.size() ? &nextPairs[j] : nullptr;
         if (prev && (!cur || KeyLess(prev->lo, prev->hi, prev->trigger, cur->lo, cur->hi, cur->trigger))) {
             // Gone from the touching set; a collider that left the world leaves silently.
-            if (Live(prev->a, prev->lo) && Live(prev->b, prev->hi)) events.push_back({prev, ContactPhase::Exit});
+            if (Live(prev->a) && Live(prev->b)) events.push_back({prev, ContactPhase::Exit});
             ++i;
         } else if (cur && (!prev || KeyLess(cur->lo, cur->hi, cur->trigger, prev->lo, prev->hi, prev->trigger))) {
             events.push_back({cur, ContactPhase::Enter});

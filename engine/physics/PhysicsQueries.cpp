@@ -1,5 +1,6 @@
 // PhysicsWorld: rays, sweeps and overlap queries.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/QuaternionMath.h"
@@ -224,15 +225,20 @@ int OverlapBall(PhysicsWorld& w, const Vector3& centerIn, float radius, std::spa
     AabbCollector collect(w.candidates);
     w.broadphase.aabbTest(center - reach, center + reach, collect);
     const uint32_t mark = ++w.stamp;
-    btSphereShape ball(radius);
-    btCollisionObject query;
-    query.setCollisionShape(&ball);
-    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
+    // The ball as a backend object is only needed against meshes, so it is made on first use.
+    std::optional<btSphereShape> ball;
+    std::optional<btCollisionObject> query;
     auto consider = [&](ColliderState& c, const btTransform& pose) {
         if (c.stamp == mark || !filter.Accept(c)) return;
         if (c.geometry.kind == ColliderGeometry::Kind::Mesh) {
-            OverlapCallback cb(filter, &query, mark, w.found, false);
-            w.world.contactPairTest(&query, c.object.get(), cb);
+            if (!query) {
+                ball.emplace(radius);
+                query.emplace();
+                query->setCollisionShape(&*ball);
+                query->setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
+            }
+            OverlapCallback cb(filter, &*query, mark, w.found, false);
+            w.world.contactPairTest(&*query, c.object.get(), cb);
             return;
         }
         if (!BallTouches(center, radius, c.scaled, pose)) return;

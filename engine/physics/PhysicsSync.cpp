@@ -44,6 +44,79 @@ TransformChain::Result TransformChain::Refresh(const Transform* start, const Tra
     return r;
 }
 
+namespace {
+
+// Lists are worked through in the order of the world's own lists, as a full pass would, so the
+// simulation sees changes in the same order whatever else moved.
+template <typename State>
+void InWorldOrder(std::vector<State*>& list) {
+    std::sort(list.begin(), list.end(), [](const State* x, const State* y) { return x->index < y->index; });
+}
+
+}  // namespace
+
+void ColliderState::TransformChanged(Transform&) {
+    if (inCompound && body == world->writingBack) return;
+    world->MarkMoved(*this);
+}
+
+void BodyState::TransformChanged(Transform&) {
+    if (this == world->writingBack) return;
+    world->MarkMoved(*this);
+}
+
+void PhysicsWorld::MarkDirty(ColliderState& c) {
+    if (c.dirty) return;
+    c.dirty = true;
+    unattached.push_back(&c);
+}
+
+void PhysicsWorld::MarkMoved(ColliderState& c) {
+    if (c.moved) return;
+    c.moved = true;
+    // What a dynamic body carries waits for the step, which looks at every collider anyway.
+    if (!c.simulated) movedColliders.push_back(&c);
+}
+
+void PhysicsWorld::MarkMoved(BodyState& b) {
+    if (b.moved) return;
+    b.moved = true;
+    // Dynamic bodies follow their transforms at the step only, which looks at every body.
+    if (b.kinematic) movedBodies.push_back(&b);
+}
+
+void PhysicsWorld::MarkRebuild(BodyState& b) {
+    b.rebuild = true;
+    if (b.reshapeQueued) return;
+    b.reshapeQueued = true;
+    reshaped.push_back(&b);
+}
+
+void PhysicsWorld::MarkChildPoses(BodyState& b) {
+    b.childPosesDirty = true;
+    if (b.reshapeQueued) return;
+    b.reshapeQueued = true;
+    reshaped.push_back(&b);
+}
+
+void PhysicsWorld::MarkPose(ColliderState& c) {
+    if (c.poseDirty) return;
+    c.poseDirty = true;
+    reposed.push_back(&c);
+}
+
+void PhysicsWorld::Retire(std::unique_ptr<ColliderState> c) {
+    c->transform->RemoveWatcher(c.get());
+    c->retired = true;
+    retiredColliders.push_back(std::move(c));
+}
+
+void PhysicsWorld::Retire(std::unique_ptr<BodyState> b) {
+    b->transform->RemoveWatcher(b.get());
+    b->retired = true;
+    retiredBodies.push_back(std::move(b));
+}
+
 void PhysicsWorld::Detach(ColliderState& c) {
     if (c.inCompound && c.body) {
         auto& ch = c.body->children;
@@ -53,10 +126,16 @@ void PhysicsWorld::Detach(ColliderState& c) {
             // The body may not keep pointing at a shape that is about to go.
             c.body->direct = false;
             c.body->body->setCollisionShape(c.body->compound.get());
-            broadphase.getOverlappingPairCache()->cleanProxyFromPairs(c.body->body->getBroadphaseHandle(), &dispatcher);
+            if (c.body->inWorld)
+                broadphase.getOverlappingPairCache()->cleanProxyFromPairs(c.body->body->getBroadphaseHandle(),
+                                                                          &dispatcher);
         }
-        c.body->rebuild = true;
+        MarkRebuild(*c.body);
     } else {
+        if (c.body) {
+            auto& lone = c.body->loners;
+            lone.erase(std::remove(lone.begin(), lone.end(), &c), lone.end());
+        }
         RemoveStandalone(c);
     }
     c.inCompound = false;
@@ -73,10 +152,10 @@ BodyState* PhysicsWorld::FindBody(const Collider* col) const {
 }
 
 void PhysicsWorld::ResolveAttachments() {
-    attachmentsDirty = false;
-    for (auto& cp : colliders) {
-        ColliderState& c = *cp;
-        if (!c.dirty) continue;
+    InWorldOrder(unattached);
+    for (size_t i = 0; i < unattached.size(); ++i) {
+        ColliderState& c = *unattached[i];
+        if (c.retired || !c.dirty) continue;
         c.dirty = false;
         Collider* col = c.collider;
         BodyState* want = FindBody(col);
@@ -91,49 +170,56 @@ void PhysicsWorld::ResolveAttachments() {
         c.chain.links.clear();
         c.layer = LayerOf(col);
         c.chain.Refresh(c.transform, compound ? want->transform : nullptr);
+        // Placed afresh below, so earlier moves are taken care of.
+        c.moved = false;
         c.scaled = Collider::ScaleGeometry(c.geometry, c.transform->lossyScale());
         if (compound) {
             want->children.push_back(&c);
-            want->rebuild = true;
+            MarkRebuild(*want);
         } else {
+            if (want) want->loners.push_back(&c);
             BuildStandalone(c);
         }
     }
+    unattached.clear();
 }
 
-// Settings, teleports and (when stepping) requested moves of one body.
-void PhysicsWorld::SyncBody(BodyState& b, bool step, float dt) {
+void PhysicsWorld::SyncSettings(BodyState& b) {
     Rigidbody* rb = b.rb;
     btRigidBody* body = b.body.get();
-    if (step) {
-        if (rb->isKinematic != b.kinematic) {
-            // The world sorts bodies into moving and still ones when they are added.
-            world.removeRigidBody(body);
-            ApplyKinematic(b);
-            world.addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-        }
-        if (rb->centerOfMass() != b.com) {
-            b.com = rb->centerOfMass();
-            b.rebuild = true;
-            Teleport(b);
-        }
-        if (rb->mass != b.mass) ApplyMass(b);
-        if (rb->constraints != b.constraints) ApplyConstraints(b);
-        b.drag = std::max(0.0f, rb->drag);
-        b.angularDrag = std::max(0.0f, rb->angularDrag);
-        b.maxAngular = std::max(0.0f, rb->maxAngularVelocity());
-        const Vector3 gravity = rb->useGravity && !b.kinematic ? Physics::gravity : Vector3(0.0f);
-        if (gravity != b.gravity) {
-            b.gravity = gravity;
-            body->setGravity(ToBt(gravity));
-        }
+    if (rb->isKinematic != b.kinematic) {
+        // The world sorts bodies into moving and still ones when they are added.
+        if (b.inWorld) world.removeRigidBody(body);
+        ApplyKinematic(b);
+        if (b.inWorld) AddToWorld(b);
     }
-    const auto moved = b.chain.Refresh(b.transform, nullptr);
-    if (moved.changed) {
-        if (b.transform->lossyScale() != b.scale) b.rebuild = true;
+    if (rb->centerOfMass() != b.com) {
+        b.com = rb->centerOfMass();
+        MarkRebuild(b);
         Teleport(b);
     }
-    if (!step) return;
+    if (rb->mass != b.mass) ApplyMass(b);
+    if (rb->constraints != b.constraints) ApplyConstraints(b);
+    b.drag = std::max(0.0f, rb->drag);
+    b.angularDrag = std::max(0.0f, rb->angularDrag);
+    b.maxAngular = std::max(0.0f, rb->maxAngularVelocity());
+    const Vector3 gravity = rb->useGravity && !b.kinematic ? Physics::gravity : Vector3(0.0f);
+    if (gravity != b.gravity) {
+        b.gravity = gravity;
+        body->setGravity(ToBt(gravity));
+    }
+}
+
+void PhysicsWorld::SyncPose(BodyState& b) {
+    b.moved = false;
+    const auto moved = b.chain.Refresh(b.transform, nullptr);
+    if (!moved.changed) return;
+    if (b.transform->lossyScale() != b.scale) MarkRebuild(b);
+    Teleport(b);
+}
+
+void PhysicsWorld::SyncMoves(BodyState& b, float dt) {
+    btRigidBody* body = b.body.get();
     if (b.hasMovePosition || b.hasMoveRotation) {
         const btTransform& current = body->getWorldTransform();
         const Vector3 scale = b.transform->lossyScale();
@@ -161,18 +247,16 @@ void PhysicsWorld::SyncBody(BodyState& b, bool step, float dt) {
 }
 
 void PhysicsWorld::PollCollider(ColliderState& c, bool step) {
-    if (c.dirty) {
-        attachmentsDirty = true;
-        return;
-    }
     // Between steps only what scripts move directly is looked at: dynamic bodies and the
     // shapes they carry keep their simulated pose until the next step.
-    if (!step && c.simulated) return;
+    if (!step && c.simulated && !c.dirty) return;
+    c.moved = false;
+    // Attachments are made again from scratch anyway.
+    if (c.dirty) return;
     Collider* col = c.collider;
-    if (step) c.layer = LayerOf(col);
-    if (c.body && !c.inCompound && c.body->movedByTarget) c.poseDirty = true;
+    if (c.body && !c.inCompound && c.body->movedByTarget) MarkPose(c);
     if (col->isTrigger != c.trigger) {
-        c.dirty = attachmentsDirty = true;
+        MarkDirty(c);
         return;
     }
     const ColliderGeometry g = col->Geometry();
@@ -180,7 +264,7 @@ void PhysicsWorld::PollCollider(ColliderState& c, bool step) {
     const Transform* stop = c.inCompound ? c.body->transform : nullptr;
     const auto moved = c.chain.Refresh(c.transform, stop);
     if (moved.topologyChanged || !moved.reachedStop) {
-        c.dirty = attachmentsDirty = true;
+        MarkDirty(c);
         return;
     }
     if (!moved.changed && !geometryChanged) return;
@@ -189,9 +273,9 @@ void PhysicsWorld::PollCollider(ColliderState& c, bool step) {
     const bool shapeChanged = !(scaled == c.scaled);
     if (c.inCompound) {
         if (shapeChanged)
-            c.body->rebuild = true;
+            MarkRebuild(*c.body);
         else
-            c.body->childPosesDirty = true;
+            MarkChildPoses(*c.body);
         return;
     }
     if (shapeChanged) {
@@ -200,22 +284,85 @@ void PhysicsWorld::PollCollider(ColliderState& c, bool step) {
         BuildStandalone(c);
         return;
     }
-    c.poseDirty = true;
+    MarkPose(c);
+}
+
+void PhysicsWorld::AddToWorld(BodyState& b) {
+    // The group marks kinematic bodies, so the broad phase can pass over two of them without
+    // looking further (see PairFilter).
+    const int group = b.kinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
+    world.addRigidBody(b.body.get(), group, btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::Join(BodyState& b) {
+    // Settings made right after the body was added hold from the start, so it goes in once.
+    if (b.rb->isKinematic != b.kinematic) ApplyKinematic(b);
+    // Moved since it was added while it may not yet have been told to follow its transform.
+    SyncPose(b);
+    AddToWorld(b);
+    b.inWorld = true;
 }
 
 void PhysicsWorld::Sync(bool step, float dt) {
-    for (auto& b : bodies)
-        if (step || b->kinematic) SyncBody(*b, step, dt);
-    for (auto& c : colliders) PollCollider(*c, step);
-    if (attachmentsDirty) ResolveAttachments();
-    for (auto& b : bodies) {
-        if (b->rebuild)
-            RebuildCompound(*b);
-        else if (b->childPosesDirty)
-            UpdateChildPoses(*b);
+    if (step) {
+        for (auto& b : bodies) {
+            SyncSettings(*b);
+            if (b->moved) SyncPose(*b);
+            SyncMoves(*b, dt);
+        }
+        movedBodies.clear();
+    } else if (!movedBodies.empty()) {
+        InWorldOrder(movedBodies);
+        for (BodyState* b : movedBodies)
+            if (!b->retired && b->moved) SyncPose(*b);
+        movedBodies.clear();
     }
-    for (auto& c : colliders)
-        if (c->poseDirty) UpdateStandalonePose(*c);
+
+    uint64_t& seen = step ? editsSeenByStep : editsSeen;
+    const bool edited = seen != colliderSettingEdits;
+    seen = editsSeen = colliderSettingEdits;
+    if (step) {
+        // Layers and rigidbody moves are not announced; a step looks at every collider for them.
+        for (auto& c : colliders) {
+            c->layer = LayerOf(c->collider);
+            if (edited || c->moved || (c->body && !c->inCompound && c->body->movedByTarget)) PollCollider(*c, true);
+        }
+        movedColliders.clear();
+    } else if (edited) {
+        for (auto& c : colliders) PollCollider(*c, false);
+        movedColliders.clear();
+    } else if (!movedColliders.empty()) {
+        InWorldOrder(movedColliders);
+        for (ColliderState* c : movedColliders)
+            if (!c->retired && c->moved) PollCollider(*c, false);
+        movedColliders.clear();
+    }
+
+    if (!unattached.empty()) ResolveAttachments();
+    if (!reshaped.empty()) {
+        InWorldOrder(reshaped);
+        for (BodyState* b : reshaped) {
+            if (b->retired) continue;
+            b->reshapeQueued = false;
+            if (b->rebuild)
+                RebuildCompound(*b);
+            else if (b->childPosesDirty)
+                UpdateChildPoses(*b);
+        }
+        reshaped.clear();
+    }
+    if (!reposed.empty()) {
+        InWorldOrder(reposed);
+        for (ColliderState* c : reposed)
+            if (!c->retired && c->poseDirty) UpdateStandalonePose(*c);
+        reposed.clear();
+    }
+    if (!joining.empty()) {
+        InWorldOrder(joining);
+        for (BodyState* b : joining)
+            if (!b->retired) Join(*b);
+        joining.clear();
+    }
 }
 
 void PhysicsWorld::WriteBack() {
@@ -228,12 +375,14 @@ void PhysicsWorld::WriteBack() {
             continue;
         }
         b.movedByTarget = false;
-        Transform* t = b.rb->transform();
+        Transform* t = b.transform;
+        writingBack = &b;
         const btTransform& frame = body->getWorldTransform();
         const Quaternion q = FromBt(frame.getRotation());
         Vector3 p = FromBt(frame.getOrigin());
         if (b.com != Vector3(0.0f)) p -= Rotate(q, t->lossyScale() * b.com);
         t->SetPositionAndRotation(p, q);
+        writingBack = nullptr;
         b.chain.Refresh(t, nullptr);
     }
 }
@@ -246,6 +395,7 @@ using detail::LayerOf;
 void PhysicsSystem::AddCollider(Collider* collider) {
     if (collider->state_) return;
     auto s = std::make_unique<ColliderState>();
+    s->world = impl_.get();
     s->collider = collider;
     s->transform = collider->transform();
     s->layer = LayerOf(collider);
@@ -255,8 +405,9 @@ void PhysicsSystem::AddCollider(Collider* collider) {
     s->still = !rb || rb->isKinematic;
     if (s->still) ++impl_->staticGeometryVersion;
     collider->state_ = s.get();
+    s->transform->AddWatcher(s.get());
+    impl_->MarkDirty(*s);
     impl_->colliders.push_back(std::move(s));
-    impl_->attachmentsDirty = true;
 }
 
 void PhysicsSystem::RemoveCollider(Collider* collider) {
@@ -271,11 +422,12 @@ void PhysicsSystem::RemoveCollider(Collider* collider) {
         std::swap(list[index], list.back());
         list[index]->index = index;
     }
+    impl_->Retire(std::move(list.back()));
     list.pop_back();
 }
 
 void PhysicsSystem::ColliderParentChanged(Collider* collider) {
-    if (ColliderState* s = collider->state_) s->dirty = impl_->attachmentsDirty = true;
+    if (ColliderState* s = collider->state_) impl_->MarkDirty(*s);
 }
 
 }  // namespace engine

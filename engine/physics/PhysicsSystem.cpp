@@ -27,10 +27,12 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
     for (auto& c : colliders) {
         if (c->object && c->inWorld) world.removeCollisionObject(c->object.get());
+        c->transform->RemoveWatcher(c.get());
         PhysicsSystem::StateOf(*c->collider) = nullptr;
     }
     for (auto& b : bodies) {
-        world.removeRigidBody(b->body.get());
+        if (b->inWorld) world.removeRigidBody(b->body.get());
+        b->transform->RemoveWatcher(b.get());
         PhysicsSystem::StateOf(*b->rb) = nullptr;
     }
     colliders.clear();
@@ -44,6 +46,11 @@ void PhysicsWorld::Step(float dt) {
         ~Reset() { flag = false; }
     } reset{stepping};
     world.setGravity(ToBt(Physics::gravity));
+    // Whatever left before this step is freed once it is over; what leaves during it, after the next.
+    std::vector<std::unique_ptr<ColliderState>> leftColliders;
+    std::vector<std::unique_ptr<BodyState>> leftBodies;
+    leftColliders.swap(retiredColliders);
+    leftBodies.swap(retiredBodies);
     Sync(true, dt);
     for (auto& b : bodies) b->preStepVelocity = FromBt(b->body->getLinearVelocity());
     world.stepSimulation(dt, 0, dt);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Ref.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/core/Types.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -65,17 +65,26 @@ struct TransformChain {
 };
 
 struct BodyState;
+struct PhysicsWorld;
 
-// What the world keeps of one collider in it.
-struct ColliderState {
+// What the world keeps of one collider in it. It watches the collider's transform, so only
+// colliders that moved are looked at again.
+struct ColliderState final : TransformWatcher {
+    void TransformChanged(Transform&) override;
+
+    PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
-    const Transform* transform = nullptr;
+    Transform* transform = nullptr;
     // The object's layer as of the last step, for the contact rules.
     int layer = 0;
     uint64_t serial = 0;
     size_t index = 0;
     // Attachment and backend objects must be (re)made before the next query or step.
-    bool dirty = true;
+    bool dirty = false;
+    // Its transform (or a parent) changed since it was last looked at.
+    bool moved = false;
+    // Out of the world, kept only until the lists that may still name it are emptied.
+    bool retired = false;
     bool trigger = false;
     BodyState* body = nullptr;
     bool inCompound = false;
@@ -98,10 +107,13 @@ struct ColliderState {
     uint32_t excludeStamp = 0;
 };
 
-// What the world keeps of one rigidbody in it.
-struct BodyState {
+// What the world keeps of one rigidbody in it; it watches the body's transform.
+struct BodyState final : TransformWatcher {
+    void TransformChanged(Transform&) override;
+
+    PhysicsWorld* world = nullptr;
     Rigidbody* rb = nullptr;
-    const Transform* transform = nullptr;
+    Transform* transform = nullptr;
     // A single child placed at the body's frame is the body's shape itself, without a compound.
     bool direct = false;
     uint64_t serial = 0;
@@ -109,8 +121,16 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderState*> children;
-    bool rebuild = true;
+    // Colliders that move with the body on their own: triggers and meshes.
+    std::vector<ColliderState*> loners;
+    // Shapes go in before the body joins the world, at the first sync after it was added.
+    bool inWorld = false;
+    bool rebuild = false;
     bool childPosesDirty = false;
+    // In the list of bodies whose shape or child poses are to be redone.
+    bool reshapeQueued = false;
+    bool moved = false;
+    bool retired = false;
     TransformChain chain;
     bool kinematic = false;
     float mass = 1.0f;
@@ -197,7 +217,9 @@ struct PairRecord {
     bool trigger;
     // False while both sides sleep or stand still: the pair still touches but reports no stay.
     bool awake;
-    Ref<Collider> a, b;
+    // Kept alive (retired, not freed) until the step after they leave, so the record can tell.
+    ColliderState* a;
+    ColliderState* b;
     size_t first = 0, count = 0;  // its points in the step's contact list
 };
 
@@ -215,9 +237,26 @@ struct PhysicsWorld {
     std::vector<std::unique_ptr<BodyState>> bodies;
     uint64_t nextSerial = 1;
     uint64_t staticGeometryVersion = 0;
-    bool attachmentsDirty = false;
     bool stepping = false;
     uint32_t stamp = 0;
+
+    // The work a sync has to do; a query with nothing in them costs nothing.
+    std::vector<ColliderState*> movedColliders;
+    std::vector<BodyState*> movedBodies;
+    std::vector<ColliderState*> unattached;
+    std::vector<BodyState*> reshaped;
+    std::vector<ColliderState*> reposed;
+    std::vector<BodyState*> joining;
+    // Collider settings edits as of the last query and the last step (see ColliderSetting).
+    uint64_t editsSeen = 0;
+    uint64_t editsSeenByStep = 0;
+    // States of colliders and bodies that left, kept until the end of the next step so that no
+    // list or contact record names a freed one.
+    std::vector<std::unique_ptr<ColliderState>> retiredColliders;
+    std::vector<std::unique_ptr<BodyState>> retiredBodies;
+    // The body whose simulated pose is being written to its transform; it and its shapes moved
+    // together, so they need no second look.
+    const BodyState* writingBack = nullptr;
 
     std::vector<PairRecord> pairs;
     std::vector<PairRecord> nextPairs;
@@ -255,12 +294,29 @@ struct PhysicsWorld {
     void UpdateChildPoses(BodyState& b);
 
     // Sync (PhysicsSync.cpp).
+    // Attachment and backend objects of the collider must be made again.
+    void MarkDirty(ColliderState& c);
+    void MarkMoved(ColliderState& c);
+    void MarkMoved(BodyState& b);
+    void MarkRebuild(BodyState& b);
+    void MarkChildPoses(BodyState& b);
+    void MarkPose(ColliderState& c);
+    void Retire(std::unique_ptr<ColliderState> c);
+    void Retire(std::unique_ptr<BodyState> b);
     void Detach(ColliderState& c);
     BodyState* FindBody(const Collider* col) const;
     void ResolveAttachments();
-    // Settings, teleports and (when stepping) requested moves of one body.
-    void SyncBody(BodyState& b, bool step, float dt);
+    // Settings of one body, taken over each step.
+    void SyncSettings(BodyState& b);
+    // Teleports a body whose transform was moved from outside.
+    void SyncPose(BodyState& b);
+    // Requested moves of one body, taken over each step.
+    void SyncMoves(BodyState& b, float dt);
     void PollCollider(ColliderState& c, bool step);
+    void AddToWorld(BodyState& b);
+    void Join(BodyState& b);
+    // Pushes what changed to the simulation: everything a step needs, or (between steps) what
+    // queries see.
     void Sync(bool step, float dt);
     void WriteBack();
 

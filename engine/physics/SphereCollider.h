@@ -7,9 +7,9 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     // Local offset of the ball's centre.
-    Vector3 center{0.0f};
+    ColliderSetting<Vector3> center{Vector3(0.0f)};
     // Local radius.
-    float radius = 0.5f;
+    ColliderSetting<float> radius = 0.5f;
 
     // Radius after the object's scale.
     float worldRadius() const;

@@ -338,6 +338,101 @@ TEST_F(PhysicsTest, QueriesSeeCollidersMadeMovedAndSwitchedThisFrame) {
     EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 7), 3.0f).empty());
 }
 
+// Queries look again only at what changed since the last one; every kind of change must still reach them.
+TEST(PhysicsQueryTest, QueriesAfterEarlierQueriesSeeEveryKindOfChange) {
+    auto box = [](engine::testing::World& w, const char* name, const Vector3& at) {
+        GameObject* go = w.Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<BoxCollider>();
+        return go;
+    };
+    auto look = [] { (void)Physics::Raycast(Vector3(0.0f), Vector3(1, 0, 0)); };
+    struct Case {
+        const char* name;
+        std::function<void(engine::testing::World&, GameObject& target)> change;
+        // Distance along +x from the origin to the first solid hit; 0 for none.
+        float expected;
+    };
+    const Case cases[] = {
+        {"moved twice with nothing read between",
+         [](engine::testing::World&, GameObject& t) {
+             t.transform()->SetPosition(Vector3(8, 0, 0));
+             t.transform()->SetPosition(Vector3(6, 0, 0));
+         },
+         5.5f},
+        {"carried by a parent that moved",
+         [&](engine::testing::World& w, GameObject& t) {
+             GameObject* carrier = w.Create("carrier");
+             t.transform()->SetParent(carrier->transform());
+             look();
+             carrier->transform()->SetPosition(Vector3(-2, 0, 0));
+         },
+         1.5f},
+        {"on a kinematic body whose parent moved",
+         [&](engine::testing::World& w, GameObject& t) {
+             GameObject* carrier = w.Create("carrier");
+             t.AddComponent<Rigidbody>()->isKinematic = true;
+             t.transform()->SetParent(carrier->transform());
+             look();
+             carrier->transform()->SetPosition(Vector3(2, 0, 0));
+         },
+         5.5f},
+        {"made a trigger",
+         [](engine::testing::World&, GameObject& t) { t.GetComponent<BoxCollider>()->isTrigger = true; }, 0.0f},
+        {"made a trigger through a copied setting",
+         [&](engine::testing::World& w, GameObject& t) {
+             auto* trigger = box(w, "trigger", Vector3(0, 50, 0))->GetComponent<BoxCollider>();
+             trigger->isTrigger = true;
+             look();
+             t.GetComponent<BoxCollider>()->isTrigger = trigger->isTrigger;
+         },
+         0.0f},
+        {"moved, switched off and on",
+         [](engine::testing::World&, GameObject& t) {
+             t.transform()->SetPosition(Vector3(9, 0, 0));
+             auto* collider = t.GetComponent<BoxCollider>();
+             collider->SetEnabled(false);
+             EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), Vector3(1, 0, 0)));
+             collider->SetEnabled(true);
+         },
+         8.5f},
+        {"joined by a kinematic body this frame",
+         [&](engine::testing::World& w, GameObject& t) {
+             t.AddComponent<Rigidbody>()->isKinematic = true;
+             box(w, "late", Vector3(2, 0, 0))->AddComponent<Rigidbody>()->isKinematic = true;
+         },
+         1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World w;
+        GameObject* target = box(w, "target", Vector3(4, 0, 0));
+        w.Frame();
+        look();
+        c.change(w, *target);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(Vector3(0.0f), Vector3(1, 0, 0), hit, 100.0f, Physics::DefaultRaycastLayers,
+                                            QueryTriggerInteraction::Ignore);
+        EXPECT_EQ(found, c.expected > 0.0f);
+        if (found) {
+            EXPECT_NEAR(hit.distance, c.expected, 1e-3f);
+        }
+    }
+}
+
+// A shape edit that a query already saw still reaches the body it belongs to at the next step.
+TEST_F(PhysicsTest, AShapeEditSeenByAQueryStillChangesTheSimulatedBody) {
+    GameObject* ball = Ball("ball", Vector3(0.0f), 0.5f);
+    Body(ball, 1.0f, false, false);
+    world.Frame();
+    ball->GetComponent<SphereCollider>()->radius = 2.0f;
+    (void)Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0));
+    world.Frame();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(5, 0, 0), Vector3(-1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-2f);
+}
+
 TEST_F(PhysicsTest, CompoundBodyReportsTheChildThatWasHitAndFallsAsOne) {
     Ground();
     GameObject* cart = world.Create("cart");

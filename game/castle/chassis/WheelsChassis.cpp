@@ -97,7 +97,7 @@ bool WheelsChassis::grounded() {
     engine::SphereCollider* collider = SphereCollider.Get();
     if (!sphere || !collider) return false;
     const engine::Vector3 position = sphere->transform()->position();
-    origin = position + engine::Vec3Up * collider->radius;
+    origin = position + engine::Vec3Up * collider->radius.value();
     const float reach = collider->radius + 0.2f;
     hit = engine::RaycastHit{};
     switch (GroundCheck) {
