@@ -301,11 +301,13 @@ void ADS_Manager::BeginAdPause() {
 }
 
 void ADS_Manager::EndAdPause() {
+    MusicManager* music = MusicManager::Instance;
+    // A track asked for during the ad (a restart under it) is the one to keep.
+    const bool silenced = music && music->currentState == MusicManager::MusicState::None;
     // A pause a modal screen held before the ad is that screen's to end.
     if (pausedByAd && GameCicle::Instance) GameCicle::Instance->StopPauseGame();
     pausedByAd = false;
-    MusicManager* music = MusicManager::Instance;
-    if (!music) return;
+    if (!silenced) return;
     switch (musicBefore) {
         case MusicManager::MusicState::Menu: music->PlayMenuMusic(); break;
         case MusicManager::MusicState::Calm: music->PlayCalmMusic(); break;

@@ -276,6 +276,17 @@ TEST(AdsManager, AnAdPausesAndSilencesAndPutsBackWhatItFound) {
         EXPECT_FALSE(w.pause->pauseStatus);
         EXPECT_EQ(w.music->currentState, playing);
     }
+    // A restart under a forced ad asks for the calm track; the ad's end keeps it.
+    {
+        AdWorld w;
+        w.music->PlayLoseMusic();
+        std::vector<bool> heard;
+        w.Reward(heard);
+        w.music->ResetMusicPosition(game::MusicType::Calm);
+        w.music->PlayCalmMusic();
+        w.UntilAdEnds();
+        EXPECT_EQ(w.music->currentState, State::Calm);
+    }
     {
         AdWorld w;
         w.pause->StartPauseGame();
