@@ -37,6 +37,9 @@ using game::ADS_Manager;
 // The pause, the music, the ad manager with its offer button, and a player castle whose tank takes
 // what the offer pays; the ad service has started and loaded one ad of each kind.
 struct AdWorld {
+    // Before the world, which may still report to them while it is torn down.
+    game::CurrencyCost paid;
+    std::vector<bool> pauses;
     engine::testing::World world;
     engine::RecordingAdMediation& ads = *world.services().ads;
     game::GameCicle* pause = nullptr;
@@ -46,8 +49,6 @@ struct AdWorld {
     engine::Button* button = nullptr;
     engine::Text* countdown = nullptr;
     engine::Text* amount = nullptr;
-    game::CurrencyCost paid;
-    std::vector<bool> pauses;
 
     explicit AdWorld(std::function<void(AdWorld&)> beforeStart = {}, float frameTime = 0.02f)
         : world(engine::testing::WorldOptions{.frameTime = frameTime}) {
