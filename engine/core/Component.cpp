@@ -14,9 +14,17 @@ const std::string& Component::GetName() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    RefreshTicks();
     Scene* scene = gameObject_ ? gameObject_->scene() : nullptr;
     if (scene && scene->engine()) scene->engine()->OnComponentEnabledChanged(this);
 }
+
+uint32_t Component::NextTypeId() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
+void Component::RefreshTicks() { ticks_ = started_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -53,6 +54,11 @@ public:
     std::vector<T*> GetComponents() const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The list forms into the caller's list (emptied first), which keeps its storage between calls.
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const;
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     // Increments each time the component stops being active and enabled, or is destroyed, so that
     // work scheduled for it (routines, owned tweens) can tell it is stale.
@@ -84,14 +90,67 @@ private:
     friend class GameObject;
     friend class Transform;
 
+    // The per-frame hooks, each with its own list in the engine.
+    enum Hook : uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kHookCount };
+
+    // Which per-frame hooks class T overrides, as bits by Hook. A hook counts as overridden unless
+    // its name, looked up in T, still finds Component's own; so a doubtful case costs a call, never
+    // a missed one.
+    template <typename T>
+    static constexpr uint8_t HooksOf() {
+        uint8_t hooks = 0;
+        if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            hooks |= 1 << kFixedUpdate;
+        if (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) hooks |= 1 << kUpdate;
+        if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            hooks |= 1 << kLateUpdate;
+        return hooks;
+    }
+    // The dense id of component class T (from 1), given out on first use.
+    template <typename T>
+    static uint32_t TypeIdOf() {
+        static const uint32_t id = NextTypeId();
+        return id;
+    }
+    static uint32_t NextTypeId();
+    // Whether this component is a T. The answer depends only on the component's class, so it is
+    // worked out with one dynamic_cast per class and remembered.
+    template <typename T>
+    bool Is() const {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeId_ == TypeIdOf<T>();
+        } else {
+            static std::vector<uint8_t> known;  // by type id: 0 not worked out yet, 1 no, 2 yes
+            if (typeId_ == 0) return dynamic_cast<const T*>(this) != nullptr;
+            if (typeId_ >= known.size()) known.resize(typeId_ + 1, 0);
+            uint8_t& k = known[typeId_];
+            if (k == 0) k = dynamic_cast<const T*>(this) ? 2 : 1;
+            return k == 2;
+        }
+    }
+    // This component as the T that Is() said it is.
+    template <typename T>
+    T* As() {
+        if constexpr (requires(Component * c) { static_cast<T*>(c); })
+            return static_cast<T*>(this);
+        else
+            return dynamic_cast<T*>(this);
+    }
+    // Brings `ticks_` in line after started_, enabled_ or the object's activeInHierarchy_ changed.
+    void RefreshTicks();
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool ticks_ = false;          // started, enabled and active in the hierarchy: the passes call it
+    uint8_t hooks_ = 0;           // HooksOf the component's class
+    uint32_t typeId_ = 0;         // the component's class, for lookups by type
     uint32_t disableEpoch_ = 0;
-    int32_t listIndex_ = -1;  // slot in the engine's dispatch list
+    int32_t listIndex_ = -1;                        // slot in the engine's list of every component
+    int32_t hookIndex_[kHookCount] = {-1, -1, -1};  // slots in the engine's per-hook lists
 };
 
 // The base the game's scripts derive from.

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -18,9 +19,12 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     Engine* previous = current_;
     current_ = this;
-    // Everything still alive is torn down with its callbacks, so singletons let go.
-    for (GameObject* root : scene_->RootObjects())
-        if (root->IsAlive()) DestroyImmediate(root);
+    // Everything still alive is torn down with its callbacks, so singletons let go. Held by Ref: an
+    // OnDestroy may free another root first.
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : scene_->RootObjects()) roots.emplace_back(root);
+    for (const Ref<GameObject>& root : roots)
+        if (root) DestroyNow(root.Get());
     systems_.clear();
     scene_.reset();
     current_ = previous == this ? nullptr : previous;
@@ -42,11 +46,11 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     // 3. fixed steps: FixedUpdate, physics step, contact callbacks
     RunFixedSteps();
     // 4. Update
-    ForEachActive([](Component* c) { c->Update(); });
+    RunHook(Component::kUpdate, [](Component* c) { c->Update(); });
     // 5. next-frame routines and tasks, tweens and delayed calls
     for (auto& s : systems_) s->AfterUpdate();
     // 6. LateUpdate
-    ForEachActive([](Component* c) { c->LateUpdate(); });
+    RunHook(Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
     // 7. end-of-frame routines, then drawing
     for (auto& s : systems_) s->EndOfFrame();
     for (auto& s : systems_) s->Render();
@@ -55,34 +59,39 @@ void Engine::Frame(float unscaledDeltaSeconds) {
 }
 
 template <typename F>
-void Engine::ForEachActive(F&& f) {
+void Engine::RunHook(Component::Hook hook, F&& call) {
+    const std::vector<Component*>& list = hooked_[hook];
     // Components added during the pass are not started yet, so the size is taken once.
-    const size_t n = dispatch_.size();
+    const size_t n = list.size();
+    ++passDepth_;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = dispatch_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) f(c);
+        Component* c = list[i];
+        if (c && c->ticks_) call(c);
     }
+    --passDepth_;
 }
 
 void Engine::RunStarts() {
     if (pendingStarts_.empty()) return;
-    std::vector<Ref<Component>> batch;
-    batch.swap(pendingStarts_);
-    for (auto& ref : batch) {
+    // Starts queued by these Starts wait for the next frame; the lists trade places to keep storage.
+    startBatch_.swap(pendingStarts_);
+    for (auto& ref : startBatch_) {
         Component* c = ref.Get();
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;  // re-queued by its next OnEnable
         c->started_ = true;
+        c->RefreshTicks();
         c->Start();
     }
+    startBatch_.clear();
 }
 
 void Engine::RunFixedSteps() {
     const double step = time_.fixedDeltaTime;
     if (step <= 0) return;
     time_.fixedAccumulator += time_.deltaTime;
-    const int maxSteps = std::max(1, int(time_.maximumDeltaTime / step + 0.5));
+    const int maxSteps = std::max(1, int(std::lround(time_.maximumDeltaTime / step)));
     const float frameDelta = time_.deltaTime;
     int steps = 0;
     while (time_.fixedAccumulator + 1e-7 >= step && steps < maxSteps) {
@@ -90,7 +99,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += step;
         time_.inFixedTimeStep = true;
         time_.deltaTime = float(step);
-        ForEachActive([](Component* c) { c->FixedUpdate(); });
+        RunHook(Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(float(step));
         time_.inFixedTimeStep = false;
         time_.deltaTime = frameDelta;
@@ -105,7 +114,15 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
     return go;
 }
 
-GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr); }
+
+GameObject* Engine::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+    const Pose pose{position, rotation};
+    return Build(prefab, parent, &pose);
+}
+
+GameObject* Engine::Build(const Prefab& prefab, Transform* parent, const Pose* pose) {
     if (!prefab.valid()) {
         Debug::LogError("Instantiate: the template is empty");
         return nullptr;
@@ -117,23 +134,8 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
         root->transform()->SetParent(parent, false);
     }
     prefab.Build(*root);
-    --constructionDepth_;
-    if (constructionDepth_ == 0 && root->activeInHierarchy()) OnActivated(root);
-    return root;
-}
-
-GameObject* Engine::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
-    if (!prefab.valid()) {
-        Debug::LogError("Instantiate: the template is empty");
-        return nullptr;
-    }
-    ++constructionDepth_;
-    GameObject* root = scene_->CreateObject(prefab.name() + "(Clone)");
-    if (parent) root->transform()->SetParent(parent, false);
-    prefab.Build(*root);
     // The builder may have set a local pose; the caller's world pose wins.
-    root->transform()->SetPositionAndRotation(position, rotation);
+    if (pose) root->transform()->SetPositionAndRotation(pose->position, pose->rotation);
     --constructionDepth_;
     if (constructionDepth_ == 0 && root->activeInHierarchy()) OnActivated(root);
     return root;
@@ -142,6 +144,11 @@ GameObject* Engine::Instantiate(const Prefab& prefab, const Vector3& position, c
 void Engine::OnComponentAttached(Component* c) {
     c->listIndex_ = int32_t(dispatch_.size());
     dispatch_.push_back(c);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        if (!(c->hooks_ & (1 << h))) continue;
+        c->hookIndex_[h] = int32_t(hooked_[h].size());
+        hooked_[h].push_back(c);
+    }
     if (constructionDepth_ == 0 && c->gameObject_->activeInHierarchy_) {
         Wake(c);
         if (c->IsAlive() && c->isActiveAndEnabled()) Enable(c);
@@ -221,9 +228,9 @@ void Engine::DestroyImmediate(Object* object) {
         Debug::LogError("Destroy: a Transform cannot be destroyed; destroy its GameObject");
         return;
     }
+    // The holes it leaves in the scene and the lists are compacted at the end of the frame: a pass
+    // may be walking them now, and compacting per call would make many destroys quadratic.
     DestroyNow(object);
-    scene_->Compact();
-    CompactDispatchList();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -246,14 +253,14 @@ void Engine::ProcessDestroys() {
             ++it;
         }
     }
-    if (pendingDestroys_.empty()) return;
-    // OnDestroy may destroy more; they are carried out in this same pass.
+    // OnDestroy may destroy more; they are carried out in this same pass. The two lists trade places
+    // so both keep their storage from frame to frame.
     while (!pendingDestroys_.empty()) {
-        std::vector<Object*> batch;
-        batch.swap(pendingDestroys_);
-        for (Object* o : batch) {
+        destroyBatch_.swap(pendingDestroys_);
+        for (Object* o : destroyBatch_) {
             if (o->IsAlive()) DestroyNow(o);
         }
+        destroyBatch_.clear();
     }
     scene_->Compact();
     CompactDispatchList();
@@ -272,6 +279,7 @@ void Engine::DestroyNow(Object* object) {
         for (GameObject* go : subtree)
             if (go->activeInHierarchy_) {
                 go->activeInHierarchy_ = false;
+                for (auto& c : go->components_) c->RefreshTicks();
                 ++go->deactivateEpoch_;
                 OnDeactivated(go);
             }
@@ -283,11 +291,7 @@ void Engine::DestroyNow(Object* object) {
             ++c->disableEpoch_;
             if (c->awoken_ && c.get() != go->transform_) c->OnDestroy();
             c->MarkDead();
-            if (c->listIndex_ >= 0) {
-                dispatch_[size_t(c->listIndex_)] = nullptr;
-                c->listIndex_ = -1;
-                dispatchHasHoles_ = true;
-            }
+            Unlist(c.get());
         }
         for (auto& s : systems_) s->OnObjectDestroyed(go);
         go->MarkDead();
@@ -306,25 +310,40 @@ void Engine::DestroyComponentNow(Component* c) {
     ++c->disableEpoch_;
     if (c->awoken_) c->OnDestroy();
     c->MarkDead();
-    if (c->listIndex_ >= 0) {
-        dispatch_[size_t(c->listIndex_)] = nullptr;
-        c->listIndex_ = -1;
-        dispatchHasHoles_ = true;
-    }
+    Unlist(c);
     auto& list = go->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
 }
 
-void Engine::CompactDispatchList() {
-    if (!dispatchHasHoles_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < dispatch_.size(); ++r) {
-        Component* c = dispatch_[r];
-        if (!c) continue;
-        c->listIndex_ = int32_t(w);
-        dispatch_[w++] = c;
+void Engine::Unlist(Component* c) {
+    c->ticks_ = false;
+    if (c->listIndex_ < 0) return;
+    dispatch_[size_t(c->listIndex_)] = nullptr;
+    c->listIndex_ = -1;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        if (c->hookIndex_[h] < 0) continue;
+        hooked_[h][size_t(c->hookIndex_[h])] = nullptr;
+        c->hookIndex_[h] = -1;
     }
-    dispatch_.resize(w);
+    dispatchHasHoles_ = true;
+}
+
+void Engine::CompactDispatchList() {
+    // A pass in progress holds indices into the lists (DestroyImmediate from a hook); the end of the
+    // frame compacts them.
+    if (!dispatchHasHoles_ || passDepth_ > 0) return;
+    auto compact = [](std::vector<Component*>& list, auto slot) {
+        size_t w = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            slot(c) = int32_t(w);
+            list[w++] = c;
+        }
+        list.resize(w);
+    };
+    compact(dispatch_, [](Component* c) -> int32_t& { return c->listIndex_; });
+    for (int h = 0; h < Component::kHookCount; ++h)
+        compact(hooked_[h], [h](Component* c) -> int32_t& { return c->hookIndex_[h]; });
     dispatchHasHoles_ = false;
 }
 

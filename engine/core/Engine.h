@@ -92,14 +92,22 @@ public:
     bool constructing() const { return constructionDepth_ > 0; }
 
 private:
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    // Both Instantiate overloads: the tree under the parent (taking its layer), then the pose if given.
+    GameObject* Build(const Prefab& prefab, Transform* parent, const Pose* pose);
     void Wake(Component* c);
     void Enable(Component* c);
     void Disable(Component* c);
     void QueueStart(Component* c);
     void RunStarts();
     void RunFixedSteps();
+    // Calls the hook on every component of its list that ticks, in the order they were added.
     template <typename F>
-    void ForEachActive(F&& f);
+    void RunHook(Component::Hook hook, F&& call);
+    void Unlist(Component* c);
     void ProcessDestroys();
     void DestroyNow(Object* object);
     void DestroyComponentNow(Component* c);
@@ -110,10 +118,14 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     TimeState time_;
-    std::vector<Component*> dispatch_;
+    std::vector<Component*> dispatch_;  // every component, for the broadcasts
+    // The components whose class overrides each per-frame hook; destroyed ones leave null holes
+    // until the lists are compacted outside any pass.
+    std::vector<Component*> hooked_[Component::kHookCount];
     bool dispatchHasHoles_ = false;
-    std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Object*> pendingDestroys_;
+    int passDepth_ = 0;
+    std::vector<Ref<Component>> pendingStarts_, startBatch_;
+    std::vector<Object*> pendingDestroys_, destroyBatch_;
     struct DelayedDestroy {
         Ref<Object> target;
         double at;

@@ -8,6 +8,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
     t->awoken_ = t->started_ = true;
+    t->typeId_ = Component::TypeIdOf<Transform>();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -41,6 +42,7 @@ void GameObject::RefreshActiveInHierarchy() {
         const bool state = go->activeSelf_ && (gp == nullptr || gp->gameObject()->activeInHierarchy_);
         if (go != this && state == go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = state;
+        for (auto& c : go->components_) c->RefreshTicks();
         if (!state) ++go->deactivateEpoch_;
         changed.push_back(go);
         for (auto it = go->transform_->children_.rbegin(); it != go->transform_->children_.rend(); ++it)
@@ -75,6 +77,18 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 GameObject* GameObject::parentObject() const {
     Transform* p = transform_->parent();
     return p ? p->gameObject() : nullptr;
+}
+
+bool GameObject::VisitSubtree(bool includeInactive, bool (*visit)(const GameObject*, void*), void* context) const {
+    // A prototype is never live; its own lookups see all of it.
+    const bool all = includeInactive || isPrototype();
+    auto walk = [&](auto& self, const GameObject* go) -> bool {
+        if ((all || go->activeInHierarchy_) && visit(go, context)) return true;
+        for (const Transform* child : go->transform_->children_)
+            if (self(self, child->gameObject())) return true;
+        return false;
+    };
+    return walk(walk, this);
 }
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) const {

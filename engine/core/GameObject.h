@@ -42,29 +42,42 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        Component* c = raw;
+        c->typeId_ = Component::TypeIdOf<T>();
+        c->hooks_ = Component::HooksOf<T>();
         Attach(std::move(owned));
         return raw;
     }
     // Makes a child object under this one, inheriting scene and layer.
     GameObject* AddChild(const std::string& childName);
 
+    // The first live component that is a T, or null.
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (c->template Is<T>() && c->IsAlive()) return c->template As<T>();
         return nullptr;
     }
+    // Every live component that is a T, in order, in a new list.
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+        AppendComponents(out);
         return out;
+    }
+    // The same into the caller's list (emptied first), which keeps its storage from call to call.
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        AppendComponents(out);
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into the caller's list (emptied first).
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
 
@@ -79,6 +92,16 @@ private:
     friend class Scene;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    template <typename T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (c->template Is<T>() && c->IsAlive()) out.push_back(c->template As<T>());
+    }
+    // Calls visit on every object of the subtree rooted here, depth first, this one first, skipping
+    // (but still descending below) inactive ones unless asked; stops at the first that returns true.
+    template <typename F>
+    bool VisitSubtree(bool includeInactive, F&& visit) const;
+    bool VisitSubtree(bool includeInactive, bool (*visit)(const GameObject*, void*), void* context) const;
     void RefreshActiveInHierarchy();
 
     Transform* transform_ = nullptr;
@@ -102,27 +125,34 @@ public:
 
 namespace engine {
 
+template <typename F>
+bool GameObject::VisitSubtree(bool includeInactive, F&& visit) const {
+    return VisitSubtree(
+        includeInactive, [](const GameObject* go, void* f) { return (*static_cast<F*>(f))(go); }, &visit);
+}
+
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<GameObject*> all;
-    CollectSubtree(all);
-    for (auto* go : all) {
-        if (!includeInactive && !go->activeInHierarchy_ && !isPrototype()) continue;
-        if (auto* t = go->GetComponent<T>()) return t;
-    }
-    return nullptr;
+    T* found = nullptr;
+    VisitSubtree(includeInactive,
+                 [&found](const GameObject* go) { return (found = go->GetComponent<T>()) != nullptr; });
+    return found;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<GameObject*> all;
-    CollectSubtree(all);
     std::vector<T*> out;
-    for (auto* go : all) {
-        if (!includeInactive && !go->activeInHierarchy_ && !isPrototype()) continue;
-        for (auto* t : go->GetComponents<T>()) out.push_back(t);
-    }
+    GetComponentsInChildren(out, includeInactive);
     return out;
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    VisitSubtree(includeInactive, [&out](const GameObject* go) {
+        go->AppendComponents(out);
+        return false;
+    });
 }
 
 template <typename T>
@@ -151,6 +181,14 @@ std::vector<T*> Component::GetComponents() const {
 template <typename T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->template GetComponentsInChildren<T>(includeInactive);
+}
+template <typename T>
+void Component::GetComponents(std::vector<T*>& out) const {
+    gameObject_->GetComponents(out);
+}
+template <typename T>
+void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    gameObject_->GetComponentsInChildren(out, includeInactive);
 }
 
 }  // namespace engine

@@ -29,12 +29,15 @@ public:
         ptr_ = nullptr;
     }
 
-    // Identity comparisons follow the original pointer, so a destroyed ref still equals itself.
+    // Two refs are equal when they name the same object, destroyed or not: each object has its own
+    // handle for life, so refs to two different destroyed objects stay unequal.
     template <typename U>
     bool operator==(const Ref<U>& o) const {
-        return Get() == o.Get();
+        return handle_ == o.RawHandle();
     }
+    // True when the ref reads null (unset or destroyed).
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    // A raw pointer is a live object, so a destroyed ref never equals it, even at a reused address.
     bool operator==(const T* o) const { return Get() == o; }
 
     const std::shared_ptr<detail::ObjectHandle>& RawHandle() const { return handle_; }

@@ -27,10 +27,13 @@ void Scene::Release(GameObject* object) {
     if (i < objects_.size() && objects_[i].get() == object) {
         objects_[i].reset();
         --count_;
+        hasHoles_ = true;
     }
 }
 
 void Scene::Compact() {
+    if (!hasHoles_) return;
+    hasHoles_ = false;
     size_t w = 0;
     for (size_t r = 0; r < objects_.size(); ++r) {
         if (!objects_[r]) continue;

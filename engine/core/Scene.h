@@ -40,6 +40,7 @@ private:
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // holes are compacted by Compact()
     size_t count_ = 0;
+    bool hasHoles_ = false;
     void Compact();
 };
 

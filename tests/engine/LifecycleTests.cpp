@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -42,6 +44,37 @@ protected:
         g_calls.push_back(label + ":OnDestroy");
         if (onDestroy) onDestroy(*this);
     }
+};
+
+// Per-frame hook counts; the classes below reach their hooks by different routes (an inherited
+// override, a private one, a public one), each of which must still be ticked.
+struct HookCounts {
+    int fixed = 0, update = 0, late = 0;
+    bool operator==(const HookCounts&) const = default;
+};
+class UpdatesOnly : public Behaviour {
+public:
+    HookCounts* n = nullptr;
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        ++n->update;
+        if (onUpdate) onUpdate();
+    }
+};
+class InheritsUpdate final : public UpdatesOnly {};
+class PrivateLate : public Behaviour {
+public:
+    HookCounts* n = nullptr;
+
+private:
+    void LateUpdate() override { ++n->late; }
+};
+class PublicFixed : public Behaviour {
+public:
+    HookCounts* n = nullptr;
+    void FixedUpdate() override { ++n->fixed; }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -224,4 +257,147 @@ TEST_F(LifecycleTest, TransformHierarchyKeepsWorldPoseOnReparent) {
     child->transform()->SetParent(parent->transform(), true);
     parent->transform()->SetParent(child->transform());  // a cycle is refused
     EXPECT_EQ(parent->transform()->parent(), nullptr);
+}
+
+TEST_F(LifecycleTest, BothInstantiateFormsTakeTheParentsLayerUnlessTheBuilderSetsOne) {
+    GameObject* parent = world.Create("Parent");
+    parent->SetLayer(5);
+    const Prefab plain("Plain", [](GameObject&) {});
+    const Prefab layered("Layered", [](GameObject& root) { root.SetLayer(3); });
+    struct Case {
+        const char* name;
+        const Prefab* prefab;
+        bool posed;
+        int layer;
+    };
+    const Case cases[] = {
+        {"parent only", &plain, false, 5},
+        {"posed", &plain, true, 5},
+        {"parent only, builder's layer", &layered, false, 3},
+        {"posed, builder's layer", &layered, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = c.posed ? Instantiate(*c.prefab, Vector3(1, 2, 3), Quaternion(1, 0, 0, 0), parent->transform())
+                                 : Instantiate(*c.prefab, parent->transform());
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->layer(), c.layer);
+        EXPECT_EQ(go->transform()->parent(), parent->transform());
+        if (c.posed) {
+            EXPECT_EQ(go->transform()->position(), Vector3(1, 2, 3));
+        }
+    }
+    EXPECT_EQ(Instantiate(plain, Vector3(0), Quaternion(1, 0, 0, 0))->layer(), 0);
+}
+
+TEST_F(LifecycleTest, RefsAreEqualWhenTheyNameTheSameObjectDestroyedOrNot) {
+    GameObject* a = world.Create("A");
+    GameObject* b = world.Create("B");
+    Ref<GameObject> refA(a), otherRefA(a), refB(b);
+    Ref<Object> baseA(refA);
+    EXPECT_TRUE(refA == otherRefA);
+    EXPECT_TRUE(baseA == refA);
+    EXPECT_FALSE(refA == refB);
+    Destroy(a);
+    Destroy(b);
+    world.Frame();
+    EXPECT_TRUE(refA == nullptr);
+    EXPECT_TRUE(refB == nullptr);
+    EXPECT_FALSE(refA == refB) << "two destroyed objects are still two objects";
+    EXPECT_TRUE(refA == otherRefA);
+    EXPECT_TRUE(baseA == refA);
+    EXPECT_FALSE(refA == Ref<GameObject>()) << "a destroyed object is not no object";
+    EXPECT_TRUE(Ref<GameObject>() == Ref<GameObject>(nullptr));
+}
+
+TEST_F(LifecycleTest, EveryOverriddenHookTicksOnlyWhileEnabledAndActive) {
+    HookCounts counts[4];
+    GameObject* go = world.Create("Obj");
+    std::vector<Behaviour*> all = {go->AddComponent<UpdatesOnly>(), go->AddComponent<InheritsUpdate>(),
+                                   go->AddComponent<PrivateLate>(), go->AddComponent<PublicFixed>()};
+    static_cast<UpdatesOnly*>(all[0])->n = &counts[0];
+    static_cast<InheritsUpdate*>(all[1])->n = &counts[1];
+    static_cast<PrivateLate*>(all[2])->n = &counts[2];
+    static_cast<PublicFixed*>(all[3])->n = &counts[3];
+    const HookCounts onePerFrame[4] = {{0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
+    auto expectFrames = [&](int frames, const char* when) {
+        for (int i = 0; i < 4; ++i) {
+            const HookCounts& o = onePerFrame[i];
+            EXPECT_EQ(counts[i], (HookCounts{o.fixed * frames, o.update * frames, o.late * frames}))
+                << when << ", component " << i;
+        }
+    };
+    world.Frames(3);
+    expectFrames(3, "enabled");
+    for (Behaviour* b : all) b->SetEnabled(false);
+    world.Frames(2);
+    expectFrames(3, "disabled");
+    for (Behaviour* b : all) b->SetEnabled(true);
+    go->SetActive(false);
+    world.Frames(2);
+    expectFrames(3, "inactive");
+    go->SetActive(true);
+    world.Frames(1);
+    expectFrames(4, "active again");
+}
+
+TEST_F(LifecycleTest, DestroyImmediateInsideUpdateSkipsTheDestroyedAndKeepsTheRest) {
+    HookCounts a, b, c;
+    auto* first = world.Create("A")->AddComponent<UpdatesOnly>();
+    auto* second = world.Create("B")->AddComponent<UpdatesOnly>();
+    auto* third = world.Create("C")->AddComponent<UpdatesOnly>();
+    first->n = &a;
+    second->n = &b;
+    third->n = &c;
+    world.Frame();
+    GameObject* victim = second->gameObject();
+    first->onUpdate = [&] {
+        if (victim) DestroyImmediate(std::exchange(victim, nullptr));
+    };
+    world.Frames(2);
+    EXPECT_EQ(a.update, 3);
+    EXPECT_EQ(b.update, 1);
+    EXPECT_EQ(c.update, 3);
+}
+
+namespace {
+// A non-component interface, a base with two kinds below it, and a final kind.
+struct Tagged {
+    virtual ~Tagged() = default;
+    virtual int Tag() const = 0;
+};
+class Shape : public Behaviour {};
+class Round : public Shape, public Tagged {
+public:
+    int Tag() const override { return 1; }
+};
+class Square final : public Shape {};
+}  // namespace
+
+TEST_F(LifecycleTest, LookupsByTypeFindBasesInterfacesAndOnlyLiveComponents) {
+    GameObject* a = world.Create("A");
+    GameObject* b = world.Create("B", a->transform());
+    GameObject* off = world.Create("Off", a->transform());
+    a->AddComponent<Square>();
+    Round* round = b->AddComponent<Round>();
+    off->AddComponent<Round>();
+    off->SetActive(false);
+    // Asked in this order, a lookup that remembered the answer for the first class it met would
+    // give the wrong one for the next.
+    EXPECT_EQ(a->GetComponent<Round>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Round>(), round);
+    EXPECT_EQ(b->GetComponent<Square>(), nullptr);
+    EXPECT_NE(a->GetComponent<Square>(), nullptr);
+    EXPECT_EQ(a->GetComponents<Shape>().size(), 1u);
+    EXPECT_EQ(b->GetComponent<Tagged>(), static_cast<Tagged*>(round));
+    EXPECT_EQ(a->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(a->GetComponentsInChildren<Shape>().size(), 2u) << "the inactive child is left out";
+    EXPECT_EQ(a->GetComponentsInChildren<Shape>(true).size(), 3u);
+    EXPECT_EQ(a->GetComponentInChildren<Tagged>(), static_cast<Tagged*>(round));
+    std::vector<Shape*> kept{nullptr, nullptr, nullptr};
+    b->GetComponents(kept);
+    EXPECT_EQ(kept, (std::vector<Shape*>{round})) << "the caller's list is emptied first";
+    DestroyImmediate(round);
+    EXPECT_EQ(b->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Tagged>(), nullptr);
 }
