@@ -36,14 +36,14 @@ float ElasticShift(float& amplitude, float period) {
 
 }  // namespace
 
-float EaseValue(Ease ease, float t, float a, float period) {
+float detail::EaseCurve(Ease ease, float t, float a, float period) {
     switch (ease) {
-        case Ease::Linear: return t;
+        case Ease::Linear:
+        case Ease::OutQuad: return EaseValue(ease, t);
         case Ease::InSine: return t >= 1.f ? 1.f : 1.f - std::cos(t * kHalfPi);
         case Ease::OutSine: return std::sin(t * kHalfPi);
         case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.f);
         case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2.f);
         case Ease::InOutQuad:
             t *= 2.f;
             if (t < 1.f) return 0.5f * t * t;

@@ -214,7 +214,7 @@ void Tween::SetTweensCapacity(int tweens, int sequences) {
 TweenHandle Tween::DelayedCall(float delay, std::function<void()> callback, bool unscaled) {
     TweenHandle h = Make(nullptr, delay, TweenKind::DelayedCall);
     if (TweenCore* t = TweenSystem::Resolve(h.id())) {
-        t->delayedCallback = std::move(callback);
+        t->extras->delayedCallback = std::move(callback);
         t->unscaled = unscaled;
     }
     return h;
@@ -382,13 +382,14 @@ int Tween::Kill(const void* target, bool complete) {
 }
 
 int Tween::Kill(const std::string& id, bool complete) {
-    return KillMatching([&id](const TweenCore& t) { return !t.stringId.empty() && t.stringId == id; }, complete);
+    return KillMatching([&id](const TweenCore& t) { return !t.extras->stringId.empty() && t.extras->stringId == id; },
+                        complete);
 }
 
 int Tween::Kill(const char* id, bool complete) { return Kill(std::string(id ? id : ""), complete); }
 
 int Tween::KillById(int id, bool complete) {
-    return KillMatching([id](const TweenCore& t) { return t.hasIntId && t.intId == id; }, complete);
+    return KillMatching([id](const TweenCore& t) { return t.extras->hasIntId && t.extras->intId == id; }, complete);
 }
 
 int Tween::KillAll(bool complete) {
@@ -401,7 +402,8 @@ int Tween::Complete(const void* target) {
 }
 
 int Tween::Complete(const std::string& id) {
-    return CompleteMatching([&id](const TweenCore& t) { return !t.stringId.empty() && t.stringId == id; });
+    return CompleteMatching(
+        [&id](const TweenCore& t) { return !t.extras->stringId.empty() && t.extras->stringId == id; });
 }
 
 int Tween::Complete(const char* id) { return Complete(std::string(id ? id : "")); }
@@ -412,7 +414,7 @@ bool Tween::IsTweening(const void* target) {
 }
 
 bool Tween::IsTweening(const std::string& id) {
-    return AnyMatching([&id](const TweenCore& t) { return !t.stringId.empty() && t.stringId == id; });
+    return AnyMatching([&id](const TweenCore& t) { return !t.extras->stringId.empty() && t.extras->stringId == id; });
 }
 
 bool Tween::IsTweening(const char* id) { return IsTweening(std::string(id ? id : "")); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,50 +29,62 @@ struct SequenceEntry {
     std::function<void()> callback;
 };
 
-// The state of one tween, sequence or delayed call in the pool. Only the tween system and the
-// handle implementation touch it.
-struct TweenCore {
-    // Read every frame: kept together at the front.
-    uint32_t generation = 0;
-    uint32_t stamp = 0;  // bumped by every outside jump, so a render interrupted by one stops
-    uint32_t parent = kNoTween;
-    TweenKind kind = TweenKind::Tween;
-    bool inUse = false, killed = false, completing = false;
-    bool playing = true, started = false, complete = false, playPending = true;
-    bool autoKill = true, unscaled = false, relative = false;
-    bool guarded = false;  // killed once targetRef reads null
-    bool linked = false;
-    bool atLoopStart = true;
-    bool hasCustomEase = false, hasOnUpdate = false;  // spare a look at the std::functions each frame
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    float delay = 0.f, delayElapsed = 0.f;
-    float duration = 0.f;
-    float position = 0.f;  // within the current loop
-    int loops = 1;         // -1: forever
-    int loop = 0;          // index of the current loop
-    float overshoot = kDefaultOvershoot, period = 0.f;
-    float sequencePosition = 0.f;
-    std::unique_ptr<TweenPlugin> plugin;
-    Ref<Object> targetRef;
-    Ref<Object> linkOwner;  // a GameObject, or a Component when linkToComponent
-    uint32_t linkEpoch = 0;
-    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
-    bool linkToComponent = false;
-
+// What a tween reads only now and then: callbacks, ids and a sequence's steps. Each slot of the pool
+// has its own, kept apart so the per-frame pass walks small records.
+struct TweenExtras {
     std::function<float(float)> customEase;
     std::function<void()> onUpdate;
 
-    const void* target = nullptr;
     bool hasIntId = false;
     int intId = 0;
     std::string stringId;
 
     std::vector<SequenceEntry> entries;
     float lastInsertTime = 0.f;
+    float sequencePosition = 0.f;
 
     std::function<void()> delayedCallback;
     std::function<void()> onStart, onPlay, onStepComplete, onComplete, onKill, onPause;
 };
+
+// The state of one tween, sequence or delayed call in the pool. Only the tween system and the
+// handle implementation touch it.
+struct alignas(64) TweenCore {
+    // Everything a running tween's step reads fits the first cache line, the plugin's pointer last.
+    uint32_t generation = 0;
+    uint32_t stamp = 0;  // bumped by every outside jump, so a render interrupted by one stops
+    uint32_t parent = kNoTween;
+    TweenKind kind = TweenKind::Tween;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    // These eight first, in this order: the frame's pass tells a simply running tween by them.
+    bool killed = false, playing = true, started = false, complete = false, playPending = true;
+    bool guarded = false;  // killed once targetRef reads null
+    bool linked = false;
+    bool hasOnUpdate = false;  // spares a look at the extras each frame
+    bool inUse = false, completing = false;
+    bool autoKill = true, unscaled = false, relative = false;
+    bool atLoopStart = true;
+    bool hasCustomEase = false;
+    bool linkToComponent = false;
+    bool floatValue = false;  // the plugin is a ValuePlugin<float>: the pass calls it directly
+    float delay = 0.f, delayElapsed = 0.f;
+    float duration = 0.f;
+    float position = 0.f;  // within the current loop
+    int loops = 1;         // -1: forever
+    int loop = 0;          // index of the current loop
+    std::unique_ptr<TweenPlugin> plugin;
+    // Past the first cache line.
+    float overshoot = kDefaultOvershoot, period = 0.f;
+    uint32_t linkEpoch = 0;
+    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+    Ref<Object> targetRef;
+    Ref<Object> linkOwner;  // a GameObject, or a Component when linkToComponent
+    const void* target = nullptr;
+    // The slot's own extras and index, set by the pool for the slot's whole life.
+    TweenExtras* extras = nullptr;
+    uint32_t slot = 0;
+};
+static_assert(offsetof(TweenCore, plugin) + sizeof(TweenCore::plugin) <= 64, "a step reads one cache line");
 
 }  // namespace engine::detail

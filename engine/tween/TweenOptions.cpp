@@ -37,7 +37,7 @@ template <typename Self>
 Self TweenOptions<Self>::SetEase(Ease ease) const {
     Edit(id_, [&](TweenCore& t) {
         t.ease = ease;
-        t.customEase = nullptr;
+        t.extras->customEase = nullptr;
         t.hasCustomEase = false;
     });
     return Self(id_);
@@ -48,7 +48,7 @@ Self TweenOptions<Self>::SetEase(Ease ease, float overshootOrAmplitude) const {
     Edit(id_, [&](TweenCore& t) {
         t.ease = ease;
         t.overshoot = overshootOrAmplitude;
-        t.customEase = nullptr;
+        t.extras->customEase = nullptr;
         t.hasCustomEase = false;
     });
     return Self(id_);
@@ -60,7 +60,7 @@ Self TweenOptions<Self>::SetEase(Ease ease, float amplitude, float period) const
         t.ease = ease;
         t.overshoot = amplitude;
         t.period = period;
-        t.customEase = nullptr;
+        t.extras->customEase = nullptr;
         t.hasCustomEase = false;
     });
     return Self(id_);
@@ -69,8 +69,8 @@ Self TweenOptions<Self>::SetEase(Ease ease, float amplitude, float period) const
 template <typename Self>
 Self TweenOptions<Self>::SetEase(std::function<float(float)> curve) const {
     Edit(id_, [&](TweenCore& t) {
-        t.customEase = std::move(curve);
-        t.hasCustomEase = bool(t.customEase);
+        t.extras->customEase = std::move(curve);
+        t.hasCustomEase = bool(t.extras->customEase);
     });
     return Self(id_);
 }
@@ -115,15 +115,15 @@ Self TweenOptions<Self>::From(bool relative) const {
 template <typename Self>
 Self TweenOptions<Self>::SetId(int id) const {
     Edit(id_, [&](TweenCore& t) {
-        t.hasIntId = true;
-        t.intId = id;
+        t.extras->hasIntId = true;
+        t.extras->intId = id;
     });
     return Self(id_);
 }
 
 template <typename Self>
 Self TweenOptions<Self>::SetId(std::string id) const {
-    Edit(id_, [&](TweenCore& t) { t.stringId = std::move(id); });
+    Edit(id_, [&](TweenCore& t) { t.extras->stringId = std::move(id); });
     return Self(id_);
 }
 
@@ -183,46 +183,46 @@ Self TweenOptions<Self>::SetLookAt(float lookAhead) const {
 
 template <typename Self>
 Self TweenOptions<Self>::OnStart(std::function<void()> callback) const {
-    Edit(id_, [&](TweenCore& t) { t.onStart = std::move(callback); });
+    Edit(id_, [&](TweenCore& t) { t.extras->onStart = std::move(callback); });
     return Self(id_);
 }
 
 template <typename Self>
 Self TweenOptions<Self>::OnPlay(std::function<void()> callback) const {
-    Edit(id_, [&](TweenCore& t) { t.onPlay = std::move(callback); });
+    Edit(id_, [&](TweenCore& t) { t.extras->onPlay = std::move(callback); });
     return Self(id_);
 }
 
 template <typename Self>
 Self TweenOptions<Self>::OnUpdate(std::function<void()> callback) const {
     Edit(id_, [&](TweenCore& t) {
-        t.onUpdate = std::move(callback);
-        t.hasOnUpdate = bool(t.onUpdate);
+        t.extras->onUpdate = std::move(callback);
+        t.hasOnUpdate = bool(t.extras->onUpdate);
     });
     return Self(id_);
 }
 
 template <typename Self>
 Self TweenOptions<Self>::OnStepComplete(std::function<void()> callback) const {
-    Edit(id_, [&](TweenCore& t) { t.onStepComplete = std::move(callback); });
+    Edit(id_, [&](TweenCore& t) { t.extras->onStepComplete = std::move(callback); });
     return Self(id_);
 }
 
 template <typename Self>
 Self TweenOptions<Self>::OnComplete(std::function<void()> callback) const {
-    Edit(id_, [&](TweenCore& t) { t.onComplete = std::move(callback); });
+    Edit(id_, [&](TweenCore& t) { t.extras->onComplete = std::move(callback); });
     return Self(id_);
 }
 
 template <typename Self>
 Self TweenOptions<Self>::OnKill(std::function<void()> callback) const {
-    Edit(id_, [&](TweenCore& t) { t.onKill = std::move(callback); });
+    Edit(id_, [&](TweenCore& t) { t.extras->onKill = std::move(callback); });
     return Self(id_);
 }
 
 template <typename Self>
 Self TweenOptions<Self>::OnPause(std::function<void()> callback) const {
-    Edit(id_, [&](TweenCore& t) { t.onPause = std::move(callback); });
+    Edit(id_, [&](TweenCore& t) { t.extras->onPause = std::move(callback); });
     return Self(id_);
 }
 

@@ -10,12 +10,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/ValuePlugin.h"
 
 namespace engine {
 
 using detail::kNoTween;
 using detail::SequenceEntry;
 using detail::TweenCore;
+using detail::TweenExtras;
 using detail::TweenKind;
 
 namespace {
@@ -94,17 +96,13 @@ void TweenSystem::SetCapacity(int tweens, int sequences) {
     tweenCapacity_ = std::max(1, tweens);
     sequenceCapacity_ = std::max(1, sequences);
     const size_t wanted = size_t(tweenCapacity_) + size_t(sequenceCapacity_);
-    while (pool_.size() < wanted) {
-        pool_.emplace_back();
-        free_.push_back(uint32_t(pool_.size() - 1));
-    }
+    while (pool_.size() < wanted) free_.push_back(AddSlot());
 }
 
 TweenId TweenSystem::Create(TweenKind kind, std::unique_ptr<TweenPlugin> plugin, float duration) {
     uint32_t index;
     if (free_.empty()) {
-        pool_.emplace_back();
-        index = uint32_t(pool_.size() - 1);
+        index = AddSlot();
     } else {
         index = free_.back();
         free_.pop_back();
@@ -113,11 +111,12 @@ TweenId TweenSystem::Create(TweenKind kind, std::unique_ptr<TweenPlugin> plugin,
     t.inUse = true;
     t.generation = NextGeneration();
     t.kind = kind;
+    t.floatValue = dynamic_cast<ValuePlugin<float>*>(plugin.get()) != nullptr;
     t.plugin = std::move(plugin);
     t.duration = std::max(0.f, duration);
     // Sequences and delayed calls keep their inner timing as written.
     t.ease = kind == TweenKind::Tween ? Ease::OutQuad : Ease::Linear;
-    active_.push_back(index);
+    active_.push_back(&t);
 
     const bool sequence = kind == TweenKind::Sequence;
     int& live = sequence ? liveSequences_ : liveTweens_;
@@ -132,15 +131,48 @@ TweenId TweenSystem::Create(TweenKind kind, std::unique_ptr<TweenPlugin> plugin,
     return {index, t.generation};
 }
 
+inline float TweenSystem::EasedProgress(const TweenCore& t, int loop, float position) const {
+    float raw = t.duration > 0.f ? position / t.duration : 1.f;
+    if (t.loopType == LoopType::Yoyo && (loop & 1)) raw = 1.f - raw;
+    return t.hasCustomEase ? t.extras->customEase(raw) : EaseValue(t.ease, raw, t.overshoot, t.period);
+}
+
+bool TweenSystem::StepsWithin(TweenCore& t, float dt) {
+    // The common step, short of everything Advance looks after: a running tween, started, past its
+    // delay, with no owner, per-step callback or loop end to see to. It writes what RenderAt would.
+    // Only tweens carry a plugin; the flags are tested in the order they lie in.
+    if (t.killed || !t.playing || !t.started || t.complete || t.playPending || t.guarded || t.linked || t.hasOnUpdate ||
+        !t.plugin || t.delayElapsed < t.delay || dt <= 0.f)
+        return false;
+    const float position = t.position + dt;
+    if (position >= t.duration - Tolerance(t.duration)) return false;
+    const int loop = t.loop;
+    const float eased = EasedProgress(t, loop, position);
+    const int increments = t.loopType == LoopType::Incremental ? loop : 0;
+    if (t.floatValue)
+        static_cast<ValuePlugin<float>*>(t.plugin.get())->Apply(eased, increments);
+    else
+        t.plugin->Apply(eased, increments);
+    t.loop = loop;
+    t.position = position;
+    t.complete = false;
+    return true;
+}
+
 void TweenSystem::AfterUpdate() {
     const float scaled = Time::deltaTime() * timeScale_;
     const float unscaled = Time::unscaledDeltaTime() * timeScale_;
     // Tweens made during the pass are appended past n and first move in the next pass.
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenCore& t = pool_[active_[i]];
+        // The pass is bound by memory once the tweens outgrow the cache: their records and plugins
+        // are asked for a few tweens ahead.
+        if (i + 16 < n) __builtin_prefetch(active_[i + 16]);
+        if (i + 8 < n) __builtin_prefetch(active_[i + 8]->plugin.get());
+        TweenCore& t = *active_[i];
         if (t.killed || t.parent != kNoTween) continue;
-        Advance(t, t.unscaled ? unscaled : scaled);
+        const float dt = t.unscaled ? unscaled : scaled;
+        if (!StepsWithin(t, dt)) Advance(t, dt);
     }
     RunInvokes();
     Compact();
@@ -221,7 +253,7 @@ void TweenSystem::Advance(TweenCore& t, float dt) {
             if (position >= t.duration) position = 0.f;
         }
     }
-    Render(t, loop, position, true, finishing);
+    RenderAt(t, loop, position, true, finishing);
     // An endless tween's loop count only matters for its parity (yoyo), so it is kept from overflowing.
     if (t.loops < 0 && t.loop >= (1 << 30)) t.loop -= 1 << 30;
     if (!t.killed && t.complete) Finish(t);
@@ -232,31 +264,25 @@ bool TweenSystem::Begin(TweenCore& t, bool callbacks) {
         t.started = true;
         if (t.plugin) t.plugin->Begin(t.relative);
         if (callbacks) {
-            Fire(t.onStart);
+            Fire(t.extras->onStart);
             if (t.killed) return false;
         }
     }
     if (t.playPending) {
         t.playPending = false;
         if (callbacks) {
-            Fire(t.onPlay);
+            Fire(t.extras->onPlay);
             if (t.killed) return false;
         }
     }
     return true;
 }
 
-float TweenSystem::EasedProgress(const TweenCore& t, int loop, float position) const {
-    float raw = t.duration > 0.f ? position / t.duration : 1.f;
-    if (t.loopType == LoopType::Yoyo && (loop & 1)) raw = 1.f - raw;
-    return t.hasCustomEase ? t.customEase(raw) : EaseValue(t.ease, raw, t.overshoot, t.period);
-}
-
 float TweenSystem::SequenceLocal(const TweenCore& s, int loop, float position) const {
     return std::clamp(EasedProgress(s, loop, position) * s.duration, 0.f, s.duration);
 }
 
-void TweenSystem::Render(TweenCore& t, int loop, float position, bool callbacks, bool finishing) {
+void TweenSystem::RenderAt(TweenCore& t, int loop, float position, bool callbacks, bool finishing) {
     const int previousLoop = t.loop;
     const bool wasComplete = t.complete;
     const uint32_t stamp = t.stamp;
@@ -272,16 +298,16 @@ void TweenSystem::Render(TweenCore& t, int loop, float position, bool callbacks,
     if (finishing) t.playing = false;
     if (!callbacks) return;
     if (t.hasOnUpdate) {
-        t.onUpdate();
+        t.extras->onUpdate();
         if (t.killed || t.stamp != stamp) return;
     }
     if (loop > previousLoop || (finishing && !wasComplete)) {
-        Fire(t.delayedCallback);
+        Fire(t.extras->delayedCallback);
         if (t.killed || t.stamp != stamp) return;
-        Fire(t.onStepComplete);
+        Fire(t.extras->onStepComplete);
         if (t.killed || t.stamp != stamp) return;
     }
-    if (finishing && !wasComplete) Fire(t.onComplete);
+    if (finishing && !wasComplete) Fire(t.extras->onComplete);
 }
 
 void TweenSystem::RenderSequenceLoops(TweenCore& s, int fromLoop, int toLoop, float position, bool callbacks) {
@@ -303,7 +329,7 @@ void TweenSystem::RenderSequenceLoops(TweenCore& s, int fromLoop, int toLoop, fl
 }
 
 void TweenSystem::RenderSequence(TweenCore& s, float to, bool callbacks) {
-    const float from = s.sequencePosition;
+    const float from = s.extras->sequencePosition;
     const uint32_t stamp = s.stamp;
     const bool fromStart = s.atLoopStart;
     s.atLoopStart = false;
@@ -312,10 +338,10 @@ void TweenSystem::RenderSequence(TweenCore& s, float to, bool callbacks) {
     auto snap = [](float position, float time) {
         return std::abs(position - time) <= Tolerance(time) ? time : position;
     };
-    const size_t n = s.entries.size();
+    const size_t n = s.extras->entries.size();
     if (to >= from) {
         for (size_t i = 0; i < n; ++i) {
-            SequenceEntry& e = s.entries[i];
+            SequenceEntry& e = s.extras->entries[i];
             const float f = snap(from, e.time), t = snap(to, e.time);
             if (e.child == kNoTween) {
                 if (!callbacks || !e.callback || e.time > t || e.time < f || (e.time == f && !fromStart)) continue;
@@ -329,7 +355,7 @@ void TweenSystem::RenderSequence(TweenCore& s, float to, bool callbacks) {
         }
     } else {
         for (size_t i = n; i-- > 0;) {
-            SequenceEntry& e = s.entries[i];
+            SequenceEntry& e = s.extras->entries[i];
             const float f = snap(from, e.time), t = snap(to, e.time);
             if (e.child == kNoTween) {
                 if (!callbacks || !e.callback || e.time < t || e.time >= f) continue;
@@ -342,7 +368,7 @@ void TweenSystem::RenderSequence(TweenCore& s, float to, bool callbacks) {
             if (s.killed || s.stamp != stamp) return;
         }
     }
-    s.sequencePosition = to;
+    s.extras->sequencePosition = to;
 }
 
 void TweenSystem::RenderChild(TweenCore& c, float local, bool callbacks) {
@@ -364,7 +390,7 @@ void TweenSystem::RenderChild(TweenCore& c, float local, bool callbacks) {
         loop = std::min(LoopCount(c) - 1, int(total / c.duration));
         position = total - float(loop) * c.duration;
     }
-    Render(c, loop, position, callbacks, finishing);
+    RenderAt(c, loop, position, callbacks, finishing);
 }
 
 void TweenSystem::Finish(TweenCore& t) {
@@ -372,7 +398,7 @@ void TweenSystem::Finish(TweenCore& t) {
     if (t.autoKill)
         Kill(t, false);
     else
-        Fire(t.onPause);
+        Fire(t.extras->onPause);
 }
 
 void TweenSystem::Kill(TweenCore& t, bool complete) {
@@ -391,9 +417,9 @@ void TweenSystem::KillTree(TweenCore& t) {
     ++t.stamp;
     needsCompact_ = true;
     --(t.kind == TweenKind::Sequence ? liveSequences_ : liveTweens_);
-    for (SequenceEntry& e : t.entries)
+    for (SequenceEntry& e : t.extras->entries)
         if (e.child != kNoTween) KillTree(pool_[e.child]);
-    Fire(t.onKill);
+    Fire(t.extras->onKill);
 }
 
 void TweenSystem::Complete(TweenCore& t) {
@@ -403,7 +429,7 @@ void TweenSystem::Complete(TweenCore& t) {
     ++t.stamp;
     t.delayElapsed = t.delay;
     if (Begin(t, true)) {
-        Render(t, LoopCount(t) - 1, t.duration, true, true);
+        RenderAt(t, LoopCount(t) - 1, t.duration, true, true);
         if (!t.killed && t.complete) Finish(t);
     }
     t.completing = false;
@@ -412,7 +438,7 @@ void TweenSystem::Complete(TweenCore& t) {
 void TweenSystem::Restart(TweenCore& t, bool includeDelay) {
     if (t.killed || t.parent != kNoTween) return;
     ++t.stamp;
-    if (t.started) Render(t, 0, 0.f, false, false);
+    if (t.started) RenderAt(t, 0, 0.f, false, false);
     t.loop = 0;
     t.position = 0.f;
     t.complete = false;
@@ -442,7 +468,7 @@ void TweenSystem::Goto(TweenCore& t, float time, bool andPlay) {
         position = std::max(0.f, time - float(loop) * t.duration);
     }
     if (t.kind == TweenKind::Sequence && loop == 0 && position <= 0.f) t.atLoopStart = true;
-    Render(t, loop, position, true, finishing);
+    RenderAt(t, loop, position, true, finishing);
     if (t.killed) return;
     t.playing = andPlay && !t.complete;
     if (t.complete) Finish(t);
@@ -458,7 +484,7 @@ void TweenSystem::Pause(TweenCore& t) {
     if (t.killed || t.parent != kNoTween || !t.playing || t.complete) return;
     t.playing = false;
     // Made paused is not a change anyone watched happen.
-    if (t.started) Fire(t.onPause);
+    if (t.started) Fire(t.extras->onPause);
 }
 
 void TweenSystem::From(TweenCore& t, bool relative) {
@@ -510,22 +536,22 @@ bool TweenSystem::Insert(TweenId sequence, Place place, float time, TweenId chil
     SequenceEntry entry{0.f, child.index, {}};
     switch (place) {
         case Place::Append: time = s->duration; break;
-        case Place::Join: time = s->lastInsertTime; break;
+        case Place::Join: time = s->extras->lastInsertTime; break;
         case Place::Prepend:
-            for (SequenceEntry& e : s->entries) e.time += span;
-            s->entries.insert(s->entries.begin(), std::move(entry));
+            for (SequenceEntry& e : s->extras->entries) e.time += span;
+            s->extras->entries.insert(s->extras->entries.begin(), std::move(entry));
             s->duration += span;
-            s->lastInsertTime = 0.f;
+            s->extras->lastInsertTime = 0.f;
             return true;
         case Place::At: break;
     }
     const float at = std::max(0.f, time);
     entry.time = at;
-    auto it = std::upper_bound(s->entries.begin(), s->entries.end(), at,
+    auto it = std::upper_bound(s->extras->entries.begin(), s->extras->entries.end(), at,
                                [](float v, const SequenceEntry& e) { return v < e.time; });
-    s->entries.insert(it, std::move(entry));
+    s->extras->entries.insert(it, std::move(entry));
     s->duration = std::max(s->duration, at + span);
-    s->lastInsertTime = at;
+    s->extras->lastInsertTime = at;
     return true;
 }
 
@@ -534,10 +560,10 @@ void TweenSystem::InsertInterval(TweenId sequence, bool prepend, float seconds) 
     if (!s) return;
     seconds = std::max(0.f, seconds);
     if (prepend) {
-        for (SequenceEntry& e : s->entries) e.time += seconds;
-        s->lastInsertTime = 0.f;
+        for (SequenceEntry& e : s->extras->entries) e.time += seconds;
+        s->extras->lastInsertTime = 0.f;
     } else {
-        s->lastInsertTime = s->duration;
+        s->extras->lastInsertTime = s->duration;
     }
     s->duration += seconds;
 }
@@ -547,24 +573,26 @@ void TweenSystem::InsertCallback(TweenId sequence, Place place, float time, std:
     if (!s) return;
     SequenceEntry entry{0.f, kNoTween, std::move(callback)};
     if (place == Place::Prepend) {
-        s->entries.insert(s->entries.begin(), std::move(entry));
-        s->lastInsertTime = 0.f;
+        s->extras->entries.insert(s->extras->entries.begin(), std::move(entry));
+        s->extras->lastInsertTime = 0.f;
         return;
     }
-    entry.time = place == Place::Append ? s->duration : place == Place::Join ? s->lastInsertTime : std::max(0.f, time);
-    auto it = std::upper_bound(s->entries.begin(), s->entries.end(), entry.time,
+    entry.time = place == Place::Append ? s->duration
+                 : place == Place::Join ? s->extras->lastInsertTime
+                                        : std::max(0.f, time);
+    auto it = std::upper_bound(s->extras->entries.begin(), s->extras->entries.end(), entry.time,
                                [](float v, const SequenceEntry& e) { return v < e.time; });
     const float at = entry.time;
-    s->entries.insert(it, std::move(entry));
+    s->extras->entries.insert(it, std::move(entry));
     s->duration = std::max(s->duration, at);
-    s->lastInsertTime = at;
+    s->extras->lastInsertTime = at;
 }
 
 int TweenSystem::KillWhere(const std::function<bool(const TweenCore&)>& filter, bool complete) {
     int count = 0;
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenCore& t = pool_[active_[i]];
+        TweenCore& t = *active_[i];
         if (t.killed || t.parent != kNoTween || !filter(t)) continue;
         Kill(t, complete);
         ++count;
@@ -576,7 +604,7 @@ int TweenSystem::CompleteWhere(const std::function<bool(const TweenCore&)>& filt
     int count = 0;
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenCore& t = pool_[active_[i]];
+        TweenCore& t = *active_[i];
         if (t.killed || t.parent != kNoTween || t.complete || t.loops < 0 || !filter(t)) continue;
         Complete(t);
         ++count;
@@ -585,8 +613,8 @@ int TweenSystem::CompleteWhere(const std::function<bool(const TweenCore&)>& filt
 }
 
 bool TweenSystem::AnyTweening(const std::function<bool(const TweenCore&)>& filter) const {
-    for (uint32_t index : active_) {
-        const TweenCore& t = pool_[index];
+    for (const TweenCore* tween : active_) {
+        const TweenCore& t = *tween;
         if (!t.killed && t.parent == kNoTween && !t.complete && filter(t)) return true;
     }
     return false;
@@ -636,27 +664,38 @@ void TweenSystem::Compact() {
     needsCompact_ = false;
     size_t w = 0;
     for (size_t r = 0; r < active_.size(); ++r) {
-        const uint32_t index = active_[r];
-        TweenCore& t = pool_[index];
-        if (t.parent != kNoTween) continue;  // now driven by its sequence
-        if (t.killed) {
-            Recycle(index);
+        TweenCore* t = active_[r];
+        if (t->parent != kNoTween) continue;  // now driven by its sequence
+        if (t->killed) {
+            Recycle(t->slot);
             continue;
         }
-        active_[w++] = index;
+        active_[w++] = t;
     }
     active_.resize(w);
+}
+
+uint32_t TweenSystem::AddSlot() {
+    const auto slot = uint32_t(pool_.size());
+    TweenCore& t = pool_.emplace_back();
+    t.extras = &extras_.emplace_back();
+    t.slot = slot;
+    return slot;
 }
 
 void TweenSystem::Recycle(uint32_t index) {
     TweenCore& t = pool_[index];
     if (!t.inUse) return;
-    std::vector<uint32_t> children;
-    for (const SequenceEntry& e : t.entries)
-        if (e.child != kNoTween) children.push_back(e.child);
+    TweenExtras* extras = t.extras;
+    // The sequence's steps go with it, and so do the children they name.
+    std::vector<SequenceEntry> entries = std::move(extras->entries);
     t = TweenCore();
+    *extras = TweenExtras();
+    t.extras = extras;
+    t.slot = index;
     free_.push_back(index);
-    for (uint32_t c : children) Recycle(c);
+    for (const SequenceEntry& e : entries)
+        if (e.child != kNoTween) Recycle(e.child);
 }
 
 }  // namespace engine

@@ -81,9 +81,12 @@ public:
 
 private:
     bool OwnerAllows(detail::TweenCore& t);
+    // Moves a running tween that stays inside its loop, and nothing else; false leaves it to Advance.
+    bool StepsWithin(detail::TweenCore& t, float dt);
     void Advance(detail::TweenCore& t, float dt);
     bool Begin(detail::TweenCore& t, bool callbacks);
-    void Render(detail::TweenCore& t, int loop, float position, bool callbacks, bool finishing);
+    // Puts a tween at a loop and position, firing what arriving there fires when callbacks is set.
+    void RenderAt(detail::TweenCore& t, int loop, float position, bool callbacks, bool finishing);
     void RenderSequenceLoops(detail::TweenCore& s, int fromLoop, int toLoop, float position, bool callbacks);
     void RenderSequence(detail::TweenCore& s, float to, bool callbacks);
     void RenderChild(detail::TweenCore& c, float local, bool callbacks);
@@ -96,9 +99,14 @@ private:
     void Recycle(uint32_t index);
     detail::TweenCore* LiveSequence(TweenId id);
 
-    std::deque<detail::TweenCore> pool_;  // a deque, so a tween's address survives the pool growing
+    // A new free slot with its extras; returns its index.
+    uint32_t AddSlot();
+
+    // Deques, so a tween's address survives the pool growing.
+    std::deque<detail::TweenCore> pool_;
+    std::deque<detail::TweenExtras> extras_;  // by slot, pointed to by the slot's TweenCore
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_;  // top-level tweens in creation order
+    std::vector<detail::TweenCore*> active_;  // top-level tweens in creation order
     float timeScale_ = 1.f;
     int tweenCapacity_ = 200, sequenceCapacity_ = 50;
     int liveTweens_ = 0, liveSequences_ = 0;

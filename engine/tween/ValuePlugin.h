@@ -8,10 +8,10 @@ namespace engine {
 
 // Tweens any value that adds and scales (float, vectors, colours) through a getter and a setter.
 template <typename T>
-class ValuePlugin final : public TweenPlugin {
+class alignas(64) ValuePlugin final : public TweenPlugin {
 public:
     ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, T end)
-        : getter_(std::move(getter)), setter_(std::move(setter)), given_(end) {}
+        : setter_(std::move(setter)), getter_(std::move(getter)), given_(end) {}
 
     void Begin(bool relative) override {
         if (!fromSet_) {
@@ -30,9 +30,11 @@ public:
     void Apply(float eased, int increments) override { setter_(start_ + change_ * (eased + float(increments))); }
 
 private:
-    std::function<T()> getter_;
+    // What every frame reads first, so it shares the object's first cache line with the vtable.
     std::function<void(T)> setter_;
-    T given_, start_{}, end_{}, change_{};
+    T start_{}, change_{};
+    std::function<T()> getter_;
+    T given_, end_{};
     bool fromSet_ = false;
 };
 

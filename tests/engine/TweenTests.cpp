@@ -496,17 +496,56 @@ TEST(TweenEase, EveryCurveStartsAtZeroAndEndsAtOne) {
         EXPECT_NEAR(engine::EaseValue(e, 0.f), 0.f, 1e-5f);
         EXPECT_NEAR(engine::EaseValue(e, 1.f), 1.f, 1e-5f);
     }
+    // One point per curve where it is far from linear, so a curve swapped for another that agrees at
+    // 0, 0.5 and 1 (a sine made linear, a Back without its overshoot) shows. Symmetric curves pass
+    // 0.5 at 0.5, so they are taken at a quarter.
     struct Mid {
         Ease ease;
         float t, expected;
     };
     const std::vector<Mid> mids = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},    {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutExpo, 0.5f, 0.96875f},  {Ease::InCirc, 0.5f, 0.1339746f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InSine, 0.5f, 0.2928932f},
+        {Ease::OutSine, 0.5f, 0.7071068f},
+        {Ease::InOutSine, 0.25f, 0.1464466f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InOutQuart, 0.25f, 0.03125f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InOutQuint, 0.25f, 0.015625f},
+        {Ease::InExpo, 0.25f, 0.005524272f},
+        {Ease::OutExpo, 0.25f, 0.8232233f},
+        {Ease::InOutExpo, 0.1f, 0.001953125f},
+        {Ease::InCirc, 0.5f, 0.1339746f},
+        {Ease::OutCirc, 0.5f, 0.8660254f},
+        {Ease::InOutCirc, 0.25f, 0.0669873f},
+        {Ease::InElastic, 0.5f, -0.05288374f},
+        {Ease::OutElastic, 0.5f, 0.9783663f},
+        {Ease::InOutElastic, 0.25f, 0.02579667f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.6f, 1.099352f},  // near its peak, above 1
+        {Ease::InOutBack, 0.25f, -0.09968184f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InOutBounce, 0.25f, 0.1171875f},
     };
-    for (const Mid& m : mids) EXPECT_NEAR(engine::EaseValue(m.ease, m.t), m.expected, 1e-5f) << int(m.ease);
+    std::vector<int> seen(size_t(Ease::InOutBounce) + 1, 0);
+    for (const Mid& m : mids) {
+        SCOPED_TRACE(int(m.ease));
+        ++seen[size_t(m.ease)];
+        EXPECT_NEAR(engine::EaseValue(m.ease, m.t), m.expected, 1e-5f);
+        if (m.ease != Ease::Linear) {
+            EXPECT_GT(std::abs(m.expected - m.t), 0.05f) << "too close to linear to tell";
+        }
+    }
+    EXPECT_EQ(seen, std::vector<int>(seen.size(), 1)) << "every curve has exactly one row";
 }
 
 TEST(TweenEase, DefaultIsOutQuadAndCustomCurvesApply) {
