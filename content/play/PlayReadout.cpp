@@ -25,23 +25,30 @@ int Percent(float progress) {
 
 std::string PlayReadout::Compose(int capacity) {
     std::string out;
+    std::vector<game::ModuleBase*> modules;
+    ComposeInto(out, modules, capacity);
+    return out;
+}
+
+void PlayReadout::ComposeInto(std::string& out, std::vector<game::ModuleBase*>& modules, int capacity) {
+    out.clear();
     if (game::ResourceManager* wallet = game::ResourceManager::Instance()) {
         const game::CurrencyCost money = wallet->GetCurrentResources();
-        out += engine::Format("Gold {0}   Rubies {1}   Diamonds {2}\n", money.gold, money.rubies, money.diamonds);
+        engine::FormatTo(out, "Gold {0}   Rubies {1}   Diamonds {2}\n", money.gold, money.rubies, money.diamonds);
     }
     if (const game::ResourceAssemblyVisualizer* tank = game::ResourceAssemblyVisualizer::Instance) {
         const game::CurrencyCost& carried = tank->AvailableCurrency();
-        out += engine::Format("Tank {0} / {1}   carrying {2} gold {3} rubies {4} diamonds\n", tank->TankCapacity,
-                              capacity, carried.gold, carried.rubies, carried.diamonds);
+        engine::FormatTo(out, "Tank {0} / {1}   carrying {2} gold {3} rubies {4} diamonds\n", tank->TankCapacity,
+                         capacity, carried.gold, carried.rubies, carried.diamonds);
     }
     if (game::PlayerCastle* castle = game::PlayerCastle::Instance) {
-        for (const game::ModuleBase* module : castle->gameObject()->GetComponentsInChildren<game::ModuleBase>()) {
-            const std::string name = module->Date() ? module->Date()->nameData : module->gameObject()->name;
-            out += engine::Format("{0}: auto {1}%   ability {2}%\n", name, Percent(module->progressAbilityAuto),
-                                  Percent(module->progressAbilityManual));
+        castle->gameObject()->GetComponentsInChildren(modules);
+        for (const game::ModuleBase* module : modules) {
+            const std::string& name = module->Date() ? module->Date()->nameData : module->gameObject()->name;
+            engine::FormatTo(out, "{0}: auto {1}%   ability {2}%\n", name, Percent(module->progressAbilityAuto),
+                             Percent(module->progressAbilityManual));
         }
     }
-    return out;
 }
 
 void PlayReadout::LateUpdate() {
@@ -51,7 +58,9 @@ void PlayReadout::LateUpdate() {
         nextCapacityRead = now + kCapacityReadInterval;
         if (game::ResourceAssemblyVisualizer::Instance) capacity = int(game::ResourceAssemblyVisualizer::Capacity());
     }
-    if (engine::Text* label = text.Get()) label->text = Compose(capacity);
+    // Composed into kept buffers and copied over the label's text, so a steady read-out allocates nothing.
+    ComposeInto(composed, modules, capacity);
+    if (engine::Text* label = text.Get()) label->text = composed;
 }
 
 PlayReadout* BuildPlayReadout(engine::GameObject* canvas) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -7,6 +8,10 @@
 namespace engine {
 class Text;
 }  // namespace engine
+
+namespace game {
+class ModuleBase;
+}  // namespace game
 
 namespace content {
 
@@ -24,7 +29,11 @@ protected:
     void LateUpdate() override;
 
 private:
+    static void ComposeInto(std::string& out, std::vector<game::ModuleBase*>& modules, int capacity);
+
     static constexpr float kCapacityReadInterval = 2.0f;
+    std::string composed;
+    std::vector<game::ModuleBase*> modules;
     int capacity = 0;
     float nextCapacityRead = 0.0f;
 };

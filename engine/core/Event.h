@@ -14,7 +14,8 @@ namespace engine {
 
 // A multicast callback. Add appends (duplicates allowed); Remove drops the last equal handler and
 // ignores an absent one; Invoke calls a snapshot, so handlers added or removed meanwhile take
-// effect from the next raise. Handlers bound to an object are skipped once it is destroyed.
+// effect from the next raise. Handlers bound to an object are skipped once it is destroyed. A raise
+// allocates nothing: it shares the handler list, and a change made during one copies the list.
 template <typename... Args>
 class Event {
 public:
@@ -33,40 +34,36 @@ public:
     }
 
     void Remove(Token token) {
-        for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
-            if (it->token == token) {
-                handlers_.erase(std::next(it).base());
-                return;
-            }
+        RemoveLast([token](const Handler& h) { return h.token == token; });
     }
     template <typename T, typename M>
     requires std::is_member_function_pointer_v<M>
     void Remove(T* object, M method) {
         const auto key = MethodKey(method);
-        for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
-            if (it->object == static_cast<const void*>(object) && it->methodType == &typeid(M) && it->method == key) {
-                handlers_.erase(std::next(it).base());
-                return;
-            }
+        RemoveLast([&](const Handler& h) {
+            return h.object == static_cast<const void*>(object) && h.methodType == &typeid(M) && h.method == key;
+        });
     }
     // Drops every handler bound to the object.
     void RemoveAll(const Object* owner) {
-        std::erase_if(handlers_, [owner](const Handler& h) { return h.owner == owner && owner; });
+        if (!owner || empty()) return;
+        std::erase_if(Writable(), [owner](const Handler& h) { return h.owner == owner; });
     }
-    void Clear() { handlers_.clear(); }
+    void Clear() { handlers_.reset(); }
 
     void Invoke(Args... args) const {
-        if (handlers_.empty()) return;
-        const std::vector<Handler> snapshot = handlers_;
-        for (const Handler& h : snapshot) {
+        if (empty()) return;
+        // The list is shared, not copied: changes made meanwhile go to a fresh list (see Writable).
+        const std::shared_ptr<const std::vector<Handler>> snapshot = handlers_;
+        for (const Handler& h : *snapshot) {
             if (h.ownerHandle && !h.ownerHandle->target) continue;
             h.fn(args...);
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    bool empty() const { return handlers_.empty(); }
-    size_t size() const { return handlers_.size(); }
+    bool empty() const { return !handlers_ || handlers_->empty(); }
+    size_t size() const { return handlers_ ? handlers_->size() : 0; }
 
 private:
     using Key = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -100,14 +97,35 @@ private:
         h.method = method;
         h.methodType = type;
         h.token = ++nextToken_;
-        handlers_.push_back(std::move(h));
+        Writable().push_back(std::move(h));
         return nextToken_;
     }
     Token Push(Function fn, std::nullptr_t, Key method, const std::type_info* type) {
         return Push<Object>(std::move(fn), static_cast<const Object*>(nullptr), method, type);
     }
 
-    std::vector<Handler> handlers_;
+    // The list to change: copied first when a raise in progress (or a copy of the event) still
+    // reads it, so what that raise calls stays as it was.
+    std::vector<Handler>& Writable() {
+        if (!handlers_)
+            handlers_ = std::make_shared<std::vector<Handler>>();
+        else if (handlers_.use_count() > 1)
+            handlers_ = std::make_shared<std::vector<Handler>>(*handlers_);
+        return *handlers_;
+    }
+    template <typename Match>
+    void RemoveLast(Match&& match) {
+        if (empty()) return;
+        const std::vector<Handler>& list = *handlers_;
+        for (size_t i = list.size(); i-- > 0;)
+            if (match(list[i])) {
+                std::vector<Handler>& w = Writable();
+                w.erase(w.begin() + std::ptrdiff_t(i));
+                return;
+            }
+    }
+
+    std::shared_ptr<std::vector<Handler>> handlers_;
     Token nextToken_ = 0;
 };
 

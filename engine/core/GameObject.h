@@ -71,6 +71,14 @@ public:
         out.clear();
         AppendComponents(out);
     }
+    // Calls visit(T*) on every live component that is a T, in order, without a list. Components
+    // added meanwhile are not visited.
+    template <typename T, typename F>
+    void ForEachComponent(F&& visit) const {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n && i < components_.size(); ++i)
+            if (Component* c = components_[i].get(); c->template Is<T>() && c->IsAlive()) visit(c->template As<T>());
+    }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>

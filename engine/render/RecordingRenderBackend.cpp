@@ -9,9 +9,20 @@ namespace engine {
 void RecordingRenderBackend::Submit(const RenderFrame& frame) {
     ++submitted_;
     lastUiCommands_ = frame.ui ? frame.ui->size() : 0;
-    frames_.push_back(frame);
-    frames_.back().ui = nullptr;
-    while (frames_.size() > history_) frames_.pop_front();
+    if (frames_.size() < history_) {
+        frames_.push_back(frame);
+        newest_ = frames_.size() - 1;
+    } else {
+        newest_ = (newest_ + 1) % frames_.size();
+        frames_[newest_] = frame;
+    }
+    frames_[newest_].ui = nullptr;
+}
+
+std::vector<const RenderFrame*> RecordingRenderBackend::frames() const {
+    std::vector<const RenderFrame*> out;
+    for (size_t i = 1; i <= frames_.size(); ++i) out.push_back(&frames_[(newest_ + i) % frames_.size()]);
+    return out;
 }
 
 RecordingRenderBackend* RecordingRenderBackend::Of(Engine& engine) {
@@ -21,11 +32,12 @@ RecordingRenderBackend* RecordingRenderBackend::Of(Engine& engine) {
 
 const RenderFrame& RecordingRenderBackend::lastFrame() const {
     static const RenderFrame empty;
-    return frames_.empty() ? empty : frames_.back();
+    return frames_.empty() ? empty : frames_[newest_];
 }
 
 void RecordingRenderBackend::Clear() {
     frames_.clear();
+    newest_ = 0;
     submitted_ = 0;
     lastUiCommands_ = 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
@@ -19,8 +19,8 @@ public:
     // The recorder of an engine's render system, or null when it renders elsewhere.
     static RecordingRenderBackend* Of(Engine& engine);
 
-    // Oldest first.
-    const std::deque<RenderFrame>& frames() const { return frames_; }
+    // The kept frames, oldest first.
+    std::vector<const RenderFrame*> frames() const;
     // The last submitted frame; an empty frame before the first.
     const RenderFrame& lastFrame() const;
     // Frames submitted since creation (or Clear).
@@ -31,7 +31,9 @@ public:
 
 private:
     size_t history_;
-    std::deque<RenderFrame> frames_;
+    // A ring: once full, each frame is copied over the oldest, reusing its storage.
+    std::vector<RenderFrame> frames_;
+    size_t newest_ = 0;
     int submitted_ = 0;
     size_t lastUiCommands_ = 0;
 };

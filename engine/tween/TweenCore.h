@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,11 +23,28 @@ inline constexpr uint32_t kNoTween = UINT32_MAX;
 // What a slot holds.
 enum class TweenKind : uint8_t { Tween, Sequence, DelayedCall };
 
+// A tween's callback. Firing shares it rather than copying the closure, and the share keeps it
+// alive through a call that replaces it (or kills its tween).
+class TweenCallback {
+public:
+    TweenCallback() = default;
+    TweenCallback(std::function<void()> fn)
+        : fn_(fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr) {}
+
+    explicit operator bool() const { return fn_ != nullptr; }
+    void Fire() const {
+        if (const auto keep = fn_) (*keep)();
+    }
+
+private:
+    std::shared_ptr<const std::function<void()>> fn_;
+};
+
 // One step of a sequence: a nested tween or a callback, at a time from the sequence's start.
 struct SequenceEntry {
     float time = 0.f;
     uint32_t child = kNoTween;
-    std::function<void()> callback;
+    TweenCallback callback;
 };
 
 // What a tween reads only now and then: callbacks, ids and a sequence's steps. Each slot of the pool
@@ -43,8 +61,8 @@ struct TweenExtras {
     float lastInsertTime = 0.f;
     float sequencePosition = 0.f;
 
-    std::function<void()> delayedCallback;
-    std::function<void()> onStart, onPlay, onStepComplete, onComplete, onKill, onPause;
+    TweenCallback delayedCallback;
+    TweenCallback onStart, onPlay, onStepComplete, onComplete, onKill, onPause;
 };
 
 // The state of one tween, sequence or delayed call in the pool. Only the tween system and the

@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -9,28 +8,23 @@ namespace engine {
 
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject* object) {
     Effect e = inherited;
-    for (CanvasGroup* g : object->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    object->ForEachComponent<CanvasGroup>([&e](const CanvasGroup* g) {
+        if (!g->enabled()) return;
         if (g->ignoreParentGroups) e = Effect{};
         e.alpha *= std::clamp(g->alpha, 0.f, 1.f);
         e.interactable = e.interactable && g->interactable;
         e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts;
-    }
+    });
     return e;
 }
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* object) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* go = object; go; go = go->parentObject()) {
-        chain.push_back(go);
-        bool stops = false;
-        for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
-            stops = stops || (g->enabled() && g->ignoreParentGroups);
-        if (stops) break;
-    }
-    Effect e;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) e = Combine(e, *it);
-    return e;
+    // Up the parents to the first object with a group that ignores its parents, then back down.
+    bool stops = false;
+    object->ForEachComponent<CanvasGroup>(
+        [&stops](const CanvasGroup* g) { stops = stops || (g->enabled() && g->ignoreParentGroups); });
+    const GameObject* parent = object->parentObject();
+    return Combine(stops || !parent ? Effect{} : EffectOn(parent), object);
 }
 
 }  // namespace engine

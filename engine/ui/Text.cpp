@@ -13,7 +13,15 @@ std::string Text::PlainText() const { return supportRichText ? RichText::StripTa
 
 void Text::Populate(UiDrawCommand& command, const Color& tint) const {
     command.kind = UiDrawKind::Text;
-    command.runs = Runs();
+    if (!drawnValid_ || drawnRich_ != supportRichText || drawnColor_ != color || drawnText_ != text) {
+        drawnRuns_ = Runs();
+        drawnText_ = text;
+        drawnColor_ = color;
+        drawnRich_ = supportRichText;
+        drawnValid_ = true;
+    }
+    // Assigned over last frame's runs, whose strings are reused.
+    command.runs = drawnRuns_;
     for (RichTextRun& run : command.runs) run.color *= tint;
     command.fontSize = float(fontSize);
     command.alignment = alignment;

@@ -27,6 +27,13 @@ public:
 
     void Populate(UiDrawCommand& command, const Color& tint) const override;
     bool HasContent() const override { return !text.empty(); }
+
+private:
+    // The runs last drawn and what they were made from, so an unchanged label is not parsed again.
+    mutable std::vector<RichTextRun> drawnRuns_;
+    mutable std::string drawnText_;
+    mutable Color drawnColor_{0.f};
+    mutable bool drawnRich_ = false, drawnValid_ = false;
 };
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -30,56 +28,79 @@ UiSystem* UiSystem::Of(const GameObject* object) {
 
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     for (auto& c : canvases_)
-        if (c.Get() == canvas) return;
-    canvases_.emplace_back(canvas);
+        if (c.canvas.Get() == canvas) return;
+    canvases_.push_back({Ref<Canvas>(canvas), nextEnabledOrder_++});
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
-    std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+    std::erase_if(canvases_, [canvas](const CanvasEntry& c) { return !c.canvas || c.canvas.Get() == canvas; });
+}
+
+void UiSystem::SortCanvases() const {
+    // Insertion sort: a handful of canvases, nearly always in order already, and no buffer to allocate.
+    auto before = [](const CanvasEntry& a, const CanvasEntry& b) {
+        const int sa = a.canvas ? a.canvas->sortingOrder : 0, sb = b.canvas ? b.canvas->sortingOrder : 0;
+        return sa != sb ? sa < sb : a.enabledOrder < b.enabledOrder;
+    };
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && before(canvases_[j], canvases_[j - 1]); --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const {
+    SortCanvases();
     std::vector<Canvas*> out;
     for (auto& c : canvases_)
-        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c.Get());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        if (c.canvas && c.canvas->isActiveAndEnabled() && c.canvas->isRootCanvas()) out.push_back(c.canvas.Get());
     return out;
 }
 
+template <typename F>
+void UiSystem::VisitBelow(GameObject* go, const CanvasGroup::Effect& inherited, const Canvas& canvas, F& visit) const {
+    if (!go->IsAlive() || !go->activeInHierarchy()) return;
+    const CanvasGroup::Effect effect = CanvasGroup::Combine(inherited, go);
+    visit(go, effect, canvas);
+    // By index: a visitor may add children (layout never does, but game code might).
+    for (size_t i = 0; i < go->transform()->children().size(); ++i)
+        VisitBelow(go->transform()->children()[i]->gameObject(), effect, canvas, visit);
+}
+
+template <typename F>
+void UiSystem::Visit(F&& visit) const {
+    SortCanvases();
+    // By index over the registered list, which a visitor's enable or disable of a canvas may change.
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* canvas = canvases_[i].canvas.Get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        VisitBelow(canvas->gameObject(), CanvasGroup::EffectOn(canvas->gameObject()), *canvas, visit);
+    }
+}
+
 void UiSystem::Walk(const std::function<void(GameObject*, const CanvasGroup::Effect&, const Canvas&)>& visit) const {
-    std::function<void(GameObject*, const CanvasGroup::Effect&, const Canvas&)> walk =
-        [&](GameObject* go, const CanvasGroup::Effect& inherited, const Canvas& canvas) {
-            if (!go->IsAlive() || !go->activeInHierarchy()) return;
-            const CanvasGroup::Effect effect = CanvasGroup::Combine(inherited, go);
-            visit(go, effect, canvas);
-            // By index: a visitor may add children (layout never does, but game code might).
-            for (size_t i = 0; i < go->transform()->children().size(); ++i)
-                walk(go->transform()->children()[i]->gameObject(), effect, canvas);
-        };
-    for (Canvas* canvas : Canvases()) walk(canvas->gameObject(), CanvasGroup::EffectOn(canvas->gameObject()), *canvas);
+    Visit(visit);
 }
 
 void UiSystem::RefreshLayout() {
-    Walk([](GameObject* go, const CanvasGroup::Effect&, const Canvas&) {
+    Visit([](GameObject* go, const CanvasGroup::Effect&, const Canvas&) {
         if (auto* rt = go->GetComponent<RectTransform>()) rt->Apply();
-        for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+        go->ForEachComponent<LayoutGroup>([](LayoutGroup* g) {
             if (g->enabled()) g->SetLayout();
+        });
     });
 }
 
 std::vector<RaycastResult> UiSystem::Raycast(const Vector2& screenPoint) const {
     std::vector<RaycastResult> hits;
     int depth = 0;
-    Walk([&](GameObject* go, const CanvasGroup::Effect& effect, const Canvas& canvas) {
-        for (Graphic* g : go->GetComponents<Graphic>()) {
+    Visit([&](GameObject* go, const CanvasGroup::Effect& effect, const Canvas& canvas) {
+        go->ForEachComponent<Graphic>([&](Graphic* g) {
             ++depth;
-            if (!g->enabled() || !g->raycastTarget || !effect.blocksRaycasts) continue;
+            if (!g->enabled() || !g->raycastTarget || !effect.blocksRaycasts) return;
             RectTransform* rt = RectTransform::Of(go);
             Vector2 local;
-            if (!rt->ScreenToLocal(screenPoint, local, false) || !rt->rect().Contains(local)) continue;
+            if (!rt->ScreenToLocal(screenPoint, local, false) || !rt->rect().Contains(local)) return;
             hits.push_back(RaycastResult{go, g, screenPoint, canvas.sortingOrder, depth});
-        }
+        });
     });
     std::reverse(hits.begin(), hits.end());
     return hits;
@@ -106,28 +127,52 @@ void UiSystem::Input() {
 
 void UiSystem::Render() { BuildDrawList(); }
 
+UiDrawCommand& UiSystem::NextCommand(size_t& used) {
+    std::vector<UiDrawCommand>& commands = drawList_.commands;
+    if (used == commands.size()) commands.emplace_back();
+    UiDrawCommand& cmd = commands[used++];
+    // Back to a fresh command's values, but the sprite name and the runs keep their storage for the
+    // graphic that fills them again (the same one, frame after frame, while the UI stays put).
+    std::string sprite = std::move(cmd.sprite);
+    std::vector<RichTextRun> runs = std::move(cmd.runs);
+    cmd = UiDrawCommand();
+    cmd.sprite = std::move(sprite);
+    cmd.runs = std::move(runs);
+    return cmd;
+}
+
 void UiSystem::BuildDrawList() {
     RefreshLayout();
-    drawList_.Clear();
     const float screenHeight = float(Screen::height());
     drawList_.screenWidth = Screen::width();
     drawList_.screenHeight = Screen::height();
 
     // State that selectables and toggles lend to graphics elsewhere in the tree.
-    std::unordered_map<const Graphic*, Color> tints;
-    std::unordered_set<const Graphic*> hidden;
-    Walk([&](GameObject* go, const CanvasGroup::Effect&, const Canvas&) {
-        for (Selectable* s : go->GetComponents<Selectable>()) {
-            if (!s->isActiveAndEnabled()) continue;
-            if (Graphic* g = s->TintedGraphic()) tints[g] = s->CurrentTint();
+    tints_.clear();
+    hidden_.clear();
+    Visit([&](GameObject* go, const CanvasGroup::Effect&, const Canvas&) {
+        go->ForEachComponent<Selectable>([&](Selectable* s) {
+            if (!s->isActiveAndEnabled()) return;
+            if (Graphic* g = s->TintedGraphic()) tints_.push_back({g, tints_.size(), s->CurrentTint()});
             if (auto* t = dynamic_cast<Toggle*>(s); t && !t->isOn())
-                if (Graphic* mark = t->graphic.Get()) hidden.insert(mark);
-        }
+                if (Graphic* mark = t->graphic.Get()) hidden_.push_back(mark);
+        });
     });
+    auto byGraphic = [](const Tint& a, const Tint& b) {
+        return a.graphic != b.graphic ? a.graphic < b.graphic : a.order < b.order;
+    };
+    std::sort(tints_.begin(), tints_.end(), byGraphic);
+    std::sort(hidden_.begin(), hidden_.end());
+    auto tintOf = [&](const Graphic* g) {
+        // The last tint given to the graphic, as a map assigned in walk order would keep.
+        auto it = std::upper_bound(tints_.begin(), tints_.end(), Tint{g, SIZE_MAX, Color(1.f)}, byGraphic);
+        return it != tints_.begin() && std::prev(it)->graphic == g ? std::prev(it)->color : Color(1.f);
+    };
 
-    Walk([&](GameObject* go, const CanvasGroup::Effect& effect, const Canvas& canvas) {
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled() || !g->HasContent() || hidden.count(g)) continue;
+    size_t used = 0;
+    Visit([&](GameObject* go, const CanvasGroup::Effect& effect, const Canvas& canvas) {
+        go->ForEachComponent<Graphic>([&](Graphic* g) {
+            if (!g->enabled() || !g->HasContent() || std::binary_search(hidden_.begin(), hidden_.end(), g)) return;
             RectTransform* rt = RectTransform::Of(go);
             const Transform* t = go->transform();
             const Rect r = rt->rect();
@@ -136,22 +181,23 @@ void UiSystem::BuildDrawList() {
             const float x0 = pivot.x + r.xMin() * scale.x, x1 = pivot.x + r.xMax() * scale.x;
             const float y0 = pivot.y + r.yMin() * scale.y, y1 = pivot.y + r.yMax() * scale.y;
 
-            UiDrawCommand cmd;
+            UiDrawCommand& cmd = NextCommand(used);
             cmd.rect = Rect(std::min(x0, x1), screenHeight - std::max(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
             cmd.pivot = Vector2(pivot.x, screenHeight - pivot.y);
             float angle = t->eulerAngles().z;
             cmd.rotation = angle > 180.f ? angle - 360.f : angle;
-            auto tint = tints.find(g);
-            Color stateTint = tint != tints.end() ? tint->second : Color(1.f);
+            Color stateTint = tintOf(g);
             stateTint.a *= effect.alpha;
             cmd.color = g->color * stateTint;
             cmd.sortingOrder = canvas.sortingOrder;
             cmd.objectId = go->GetInstanceID();
             g->Populate(cmd, stateTint);
+            if (cmd.kind != UiDrawKind::Text) cmd.runs.clear();
+            if (cmd.kind != UiDrawKind::Image) cmd.sprite.clear();
             cmd.fontSize *= std::abs(scale.y);
-            drawList_.commands.push_back(std::move(cmd));
-        }
+        });
     });
+    drawList_.commands.resize(used);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,9 +50,35 @@ public:
     void Walk(const std::function<void(GameObject*, const CanvasGroup::Effect&, const Canvas&)>& visit) const;
 
 private:
-    std::vector<Ref<Canvas>> canvases_;
+    // A registered canvas and when it was enabled, the tie-break of the draw order.
+    struct CanvasEntry {
+        Ref<Canvas> canvas;
+        uint64_t enabledOrder = 0;
+    };
+    // A state tint a selectable lends to a graphic; the later of two for one graphic wins.
+    struct Tint {
+        const Graphic* graphic;
+        size_t order;
+        Color color;
+    };
+
+    // Puts the registered canvases in draw order, in place.
+    void SortCanvases() const;
+    // Walk without the std::function: each object gets the effect passed down from its parent.
+    template <typename F>
+    void Visit(F&& visit) const;
+    template <typename F>
+    void VisitBelow(GameObject* go, const CanvasGroup::Effect& inherited, const Canvas& canvas, F& visit) const;
+    // The next command of the list being built, its strings and runs kept for reuse.
+    UiDrawCommand& NextCommand(size_t& used);
+
+    mutable std::vector<CanvasEntry> canvases_;
+    uint64_t nextEnabledOrder_ = 0;
     EventSystem eventSystem_;
     UiDrawList drawList_;
+    // Kept from frame to frame so building the list allocates nothing once the UI is steady.
+    std::vector<Tint> tints_;
+    std::vector<const Graphic*> hidden_;
 };
 
 }  // namespace engine

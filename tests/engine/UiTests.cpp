@@ -567,6 +567,44 @@ TEST_F(UiTest, TheDrawListIsBackToFrontInWindowPixels) {
     EXPECT_EQ(cmds[1].color, button->colors.disabledColor);
 }
 
+TEST_F(UiTest, TheDrawListFollowsWhatChangedSinceTheLastFrame) {
+    // Commands are rebuilt over last frame's: a slot that held an image's sprite or a label's runs
+    // must not lend them to whatever draws there next.
+    auto* lead = MakeBox(canvas->gameObject(), "Lead", {0, 0}, {10, 10});
+    lead->sprite = "lead";
+    auto* label = MakeRect(canvas->gameObject(), "Label", Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {50, 20})
+                      ->gameObject()
+                      ->AddComponent<engine::Text>();
+    label->text = "A<color=#FF0000>b</color>";
+    auto* icon = MakeBox(canvas->gameObject(), "Icon", {20, 0}, {10, 10});
+    icon->sprite = "icon";
+    auto* later = MakeCanvas("Later", 0);
+    auto* mark = MakeBox(later->gameObject(), "Mark", {0, 0}, {5, 5});
+    world.Frame();
+    ASSERT_EQ(ui().drawList().size(), 4u);
+    EXPECT_EQ(ui().drawList().commands[1].runs.size(), 2u);
+
+    lead->gameObject()->SetActive(false);
+    label->text = "C";
+    icon->sprite.clear();
+    canvas->sortingOrder = 1;
+    world.Frame();
+    canvas->sortingOrder = 0;
+    world.Frame();
+    const auto& cmds = ui().drawList().commands;
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].objectId, label->gameObject()->GetInstanceID());
+    EXPECT_EQ(cmds[0].kind, engine::UiDrawKind::Text);
+    EXPECT_EQ(cmds[0].sprite, "");
+    ASSERT_EQ(cmds[0].runs.size(), 1u);
+    EXPECT_EQ(cmds[0].runs[0].text, "C");
+    EXPECT_EQ(cmds[1].objectId, icon->gameObject()->GetInstanceID());
+    EXPECT_EQ(cmds[1].kind, engine::UiDrawKind::Rect);
+    EXPECT_EQ(cmds[1].sprite, "");
+    EXPECT_TRUE(cmds[1].runs.empty());
+    EXPECT_EQ(cmds[2].objectId, mark->gameObject()->GetInstanceID()) << "equal orders keep the order of enabling";
+}
+
 TEST_F(UiTest, InputFieldsTakeWhatTheirContentTypeAllows) {
     const struct {
         engine::InputField::ContentType type;

@@ -74,8 +74,8 @@ void CastleBase::LateUpdate() {
     if (CaptainBase* captain = currentCaptain.Get()) captain->AbilityCheck();
     if (ModuleBase* crew = currentCrew.Get()) crew->Upgrade_Cooldown_Auto();
     // A tick may swap parts; walk a copy and skip what has gone meanwhile.
-    const std::vector<engine::Ref<ModuleBase>> modules = modulesBase;
-    for (const engine::Ref<ModuleBase>& ref : modules) {
+    tickedModules = modulesBase;
+    for (const engine::Ref<ModuleBase>& ref : tickedModules) {
         if (ModuleBase* module = ref.Get()) module->Upgrade_Cooldown_Auto();
         if (ModuleBase* module = ref.Get()) module->Upgrade_Cooldown_Ability();
     }

@@ -261,6 +261,8 @@ private:
 
     // The entity whose events the castle listens to, so they can be taken off even after a swap.
     engine::Ref<game::BasicEntity> wiredEntity;
+    // The copy of modulesBase a frame's ticks walk, kept so the copy reuses its storage.
+    std::vector<engine::Ref<ModuleBase>> tickedModules;
 };
 
 inline CastleBase::~CastleBase() = default;
