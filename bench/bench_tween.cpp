@@ -39,7 +39,7 @@ void BM_FrameWithFloatTweens(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
     ReportPerTween(state, count);
 }
-BENCHMARK(BM_FrameWithFloatTweens)->Arg(5000);
+BENCHMARK(BM_FrameWithFloatTweens)->Arg(1000)->Arg(5000);
 
 // Endless local moves, each linked to its object as the game's units and projectiles do.
 void BM_FrameWithLinkedMoves(benchmark::State& state) {
