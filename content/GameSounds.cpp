@@ -1,6 +1,7 @@
 #include "content/GameSounds.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -28,7 +29,7 @@ std::shared_ptr<engine::AudioClip> Tune(const char* name, std::vector<int> melod
     const float seconds = step * float(melody.size());
     return engine::AudioClip::Generate(
         name, seconds,
-        [melody, bass, step, loudness](float t) {
+        [melody = std::move(melody), bass = std::move(bass), step, loudness](float t) {
             const int index = int(t / step);
             float value = 0.0f;
             // The note before still rings into this one.

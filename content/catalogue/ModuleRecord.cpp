@@ -8,7 +8,7 @@
 
 namespace content {
 
-std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, ModuleBuilder build) {
+std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, const ModuleBuilder& build) {
     auto record = std::make_shared<game::ModuleData>();
     record->nameData = line.name;
     record->description = line.description;

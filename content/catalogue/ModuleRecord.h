@@ -31,6 +31,6 @@ using ModuleBuilder = std::function<game::ModuleBase*(engine::GameObject& root, 
 // A record with one template per castle level, each built by `build` under a "Model" child and
 // linked back to the record; crew mounts make crew records. Costs 250 gold; the stats are the
 // caller's.
-std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, ModuleBuilder build);
+std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, const ModuleBuilder& build);
 
 }  // namespace content

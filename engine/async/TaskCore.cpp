@@ -204,8 +204,8 @@ void RecordException(TaskCore* core) {
 void LogFault(const std::string& message) { Debug::LogError(Format("Async task failed: {0}", message)); }
 
 void Wait(TaskCore* core, WaitKind kind, double seconds, const CancellationToken& token) {
-    // The token lives in the awaiter, inside the frame that may be destroyed below.
-    std::shared_ptr<CancelState> state = token.State();
+    // The token lives in the awaiter, inside the frame that may be destroyed below: hold a share.
+    std::shared_ptr<CancelState> state = token.State();  // NOLINT(performance-unnecessary-copy-initialization)
     if (state && state->canceled) {
         EndAtSuspension(core, TaskStatus::Canceled);
         return;

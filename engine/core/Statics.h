@@ -18,4 +18,4 @@ public:
 #define ENGINE_STATIC_CONCAT(a, b) ENGINE_STATIC_CONCAT2(a, b)
 #define ENGINE_STATIC_RESET(expr)                                          \
     static const bool ENGINE_STATIC_CONCAT(engineStaticReset_, __LINE__) = \
-        ::engine::Statics::Register([] { expr = {}; })
+        ::engine::Statics::Register([] { (expr) = {}; })

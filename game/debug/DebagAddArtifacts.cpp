@@ -12,8 +12,8 @@ void DebagAddArtifacts::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void DebagAddArtifacts::AddArtifact(std::shared_ptr<ArtifactBase>, std::shared_ptr<ArtifactData>) {}
+void DebagAddArtifacts::AddArtifact(const std::shared_ptr<ArtifactBase>&, const std::shared_ptr<ArtifactData>&) {}
 
-void DebagAddArtifacts::RemoveArtifact(std::shared_ptr<ArtifactBase>) {}
+void DebagAddArtifacts::RemoveArtifact(const std::shared_ptr<ArtifactBase>&) {}
 
 }  // namespace game

@@ -15,9 +15,9 @@ public:
     inline static DebagAddArtifacts* Instance = nullptr;
 
     // A fitted artifact to list.
-    void AddArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> data);
+    void AddArtifact(const std::shared_ptr<ArtifactBase>& artifact, const std::shared_ptr<ArtifactData>& data);
     // A removed artifact to unlist.
-    void RemoveArtifact(std::shared_ptr<ArtifactBase> artifact);
+    void RemoveArtifact(const std::shared_ptr<ArtifactBase>& artifact);
 
 protected:
     void Awake() override;

@@ -12,8 +12,9 @@ void DebagAddModules::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void DebagAddModules::AddModul(ModuleBase*, std::shared_ptr<ModuleData>, std::shared_ptr<UpgradeData_Module>) {}
+void DebagAddModules::AddModul(ModuleBase*, const std::shared_ptr<ModuleData>&,
+                               const std::shared_ptr<UpgradeData_Module>&) {}
 
-void DebagAddModules::RemoveModul(ModuleBase*, std::shared_ptr<ModuleData>) {}
+void DebagAddModules::RemoveModul(ModuleBase*, const std::shared_ptr<ModuleData>&) {}
 
 }  // namespace game

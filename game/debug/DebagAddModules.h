@@ -16,9 +16,10 @@ public:
     inline static DebagAddModules* Instance = nullptr;
 
     // A module fitted on its data's mount.
-    void AddModul(ModuleBase* module, std::shared_ptr<ModuleData> data, std::shared_ptr<UpgradeData_Module> record);
+    void AddModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data,
+                  const std::shared_ptr<UpgradeData_Module>& record);
     // A module taken off its data's mount.
-    void RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> data);
+    void RemoveModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data);
 
 protected:
     void Awake() override;

@@ -12,11 +12,12 @@ void DebagUpdateModules::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void DebagUpdateModules::ApplicateModul(ModuleBase*, std::shared_ptr<ModuleData>, std::shared_ptr<UpgradeData_Module>) {
-}
+void DebagUpdateModules::ApplicateModul(ModuleBase*, const std::shared_ptr<ModuleData>&,
+                                        const std::shared_ptr<UpgradeData_Module>&) {}
 
-void DebagUpdateModules::RemoveModul(ModuleBase*, std::shared_ptr<ModuleData>) {}
+void DebagUpdateModules::RemoveModul(ModuleBase*, const std::shared_ptr<ModuleData>&) {}
 
-void DebagUpdateModules::ApplicateCrew(ModuleBase*, std::shared_ptr<ModuleData>, std::shared_ptr<UpgradeData_Module>) {}
+void DebagUpdateModules::ApplicateCrew(ModuleBase*, const std::shared_ptr<ModuleData>&,
+                                       const std::shared_ptr<UpgradeData_Module>&) {}
 
 }  // namespace game

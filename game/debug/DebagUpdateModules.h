@@ -16,12 +16,13 @@ public:
     inline static DebagUpdateModules* Instance = nullptr;
 
     // A fitted module and its record to list.
-    void ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData> data,
-                        std::shared_ptr<UpgradeData_Module> record);
+    void ApplicateModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data,
+                        const std::shared_ptr<UpgradeData_Module>& record);
     // A removed module to unlist.
-    void RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> data);
+    void RemoveModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data);
     // The fitted crew and its record.
-    void ApplicateCrew(ModuleBase* crew, std::shared_ptr<ModuleData> data, std::shared_ptr<UpgradeData_Module> record);
+    void ApplicateCrew(ModuleBase* crew, const std::shared_ptr<ModuleData>& data,
+                       const std::shared_ptr<UpgradeData_Module>& record);
 
 protected:
     void Awake() override;

@@ -72,7 +72,7 @@ struct GlApi {
     std::string Load(GlRenderBackend::ProcLoader loader) {
 #define ENGINE_GL_LOAD(type, name)                     \
     name = reinterpret_cast<type>(loader("gl" #name)); \
-    if (!name) return "gl" #name;
+    if (!(name)) return "gl" #name;
         ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
         return {};

@@ -109,6 +109,7 @@ void CastleBase::AssemblyCastleReady() {
     InitializeSystems();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see the declaration.
 void CastleBase::AssemblyCastle(std::shared_ptr<game::ConfigurateCastle> configuration, engine::Vector3 position,
                                 engine::Quaternion rotation) {
     if (!configuration) return;
@@ -295,7 +296,7 @@ void CastleBase::RemoveChassis() {
     currentChassis.Reset();
 }
 
-void CastleBase::ApplicateCaptain(std::shared_ptr<CaptainDataBase> captainData) {
+void CastleBase::ApplicateCaptain(const std::shared_ptr<CaptainDataBase>& captainData) {
     if (!captainData || !captainData->CaptainBase()) return;
     // At most one captain: a second one would keep its bonus with nobody to withdraw it.
     if (currentCaptain) RemoveCaptain();
@@ -317,8 +318,8 @@ void CastleBase::RemoveCaptain() {
     currentCaptain.Reset();
 }
 
-void CastleBase::ApplicateCrew(const engine::Prefab& crew, std::shared_ptr<ModuleData> crewData,
-                               std::shared_ptr<UpgradeData_Module> upgradeData) {
+void CastleBase::ApplicateCrew(const engine::Prefab& crew, const std::shared_ptr<ModuleData>& crewData,
+                               const std::shared_ptr<UpgradeData_Module>& upgradeData) {
     if (!crew && !currentCrew) return;
     currentUpgradeCrewDate = upgradeData;
     if (!currentCrew) {
@@ -344,7 +345,7 @@ void CastleBase::RemoveCrew() {
     currentCrew.Reset();
 }
 
-void CastleBase::AddArtifact(std::shared_ptr<ArtifactData> artifactData) {
+void CastleBase::AddArtifact(const std::shared_ptr<ArtifactData>& artifactData) {
     if (!artifactData) return;
     engine::Debug::Log(artifactData->AbilityDescription());
     std::shared_ptr<ArtifactBase> artifact = artifactData->GetNewBase();
@@ -354,12 +355,14 @@ void CastleBase::AddArtifact(std::shared_ptr<ArtifactData> artifactData) {
     ApplicateArtifact(artifact, artifactData);
 }
 
-void CastleBase::ApplicateArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> artifactData) {
+void CastleBase::ApplicateArtifact(const std::shared_ptr<ArtifactBase>& artifact,
+                                   const std::shared_ptr<ArtifactData>& artifactData) {
     if (!artifact) return;
     artifact->Initialize(this, artifactData);
     OnArtifactAdded.Invoke();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see the declaration.
 void CastleBase::RemoveArtifact(std::shared_ptr<ArtifactBase> artifact) {
     if (!artifact) return;
     const auto fitted = std::find(artifacts.begin(), artifacts.end(), artifact);
@@ -377,7 +380,8 @@ void CastleBase::RemoveArtifact(std::shared_ptr<ArtifactBase> artifact) {
     OnArtifactRemove.Invoke();
 }
 
-void CastleBase::AddModul(std::shared_ptr<ModuleData> moduleData, std::shared_ptr<UpgradeData_Module> upgradeData) {
+void CastleBase::AddModul(const std::shared_ptr<ModuleData>& moduleData,
+                          const std::shared_ptr<UpgradeData_Module>& upgradeData) {
     if (!moduleData) return;
     const engine::Prefab moduleTemplate = TemplateForLevel(moduleData->module_Level, castleLevel);
     // A record without a template would be listed with no module beside it.
@@ -397,12 +401,13 @@ void CastleBase::AddModul(std::shared_ptr<ModuleData> moduleData, std::shared_pt
     ApplicateModul(module, moduleData, upgradeData);
 }
 
-void CastleBase::ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData,
-                                std::shared_ptr<UpgradeData_Module> upgradeData) {
+void CastleBase::ApplicateModul(ModuleBase* module, const std::shared_ptr<ModuleData>& moduleData,
+                                const std::shared_ptr<UpgradeData_Module>& upgradeData) {
     if (!module) return;
     module->Initialize(this, castleBody.Get(), upgradeData);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see the declaration.
 void CastleBase::RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData) {
     if (!module) return;
     const auto it = std::find_if(modulesBase.begin(), modulesBase.end(),

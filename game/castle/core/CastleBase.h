@@ -140,6 +140,7 @@ public:
     // Adopts the chassis, body, crew and modules already standing under the castle.
     virtual void AssemblyCastleReady();
     // Rebuilds the castle from the configuration at the current castle level, keeping its motion.
+    // Takes its own share of the configuration: callers pass the castle's own, which it replaces.
     virtual void AssemblyCastle(std::shared_ptr<ConfigurateCastle> configuration, engine::Vector3 position,
                                 engine::Quaternion rotation);
     // Called at the end of every assembly; nothing in the base.
@@ -153,26 +154,30 @@ public:
     // Takes the chassis off, keeping body, crew and modules under the castle.
     virtual void RemoveChassis();
     // Seats a captain made from the record's template.
-    virtual void ApplicateCaptain(std::shared_ptr<CaptainDataBase> captainData);
+    virtual void ApplicateCaptain(const std::shared_ptr<CaptainDataBase>& captainData);
     // Disassembles and destroys the captain.
     virtual void RemoveCaptain();
     // Fits a crew from the template (an existing one stays) with the given upgrade record.
-    virtual void ApplicateCrew(const engine::Prefab& crew, std::shared_ptr<ModuleData> crewData,
-                               std::shared_ptr<UpgradeData_Module> upgradeData);
+    virtual void ApplicateCrew(const engine::Prefab& crew, const std::shared_ptr<ModuleData>& crewData,
+                               const std::shared_ptr<UpgradeData_Module>& upgradeData);
     // Disassembles and destroys the crew.
     virtual void RemoveCrew();
     // Makes the record's artifact, lists it and applies it.
-    virtual void AddArtifact(std::shared_ptr<ArtifactData> artifactData);
+    virtual void AddArtifact(const std::shared_ptr<ArtifactData>& artifactData);
     // Initialises an artifact on this castle.
-    virtual void ApplicateArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> artifactData);
-    // Unlists and disassembles an artifact.
+    virtual void ApplicateArtifact(const std::shared_ptr<ArtifactBase>& artifact,
+                                   const std::shared_ptr<ArtifactData>& artifactData);
+    // Unlists and disassembles an artifact. Takes its own share: callers pass entries of the list it
+    // is removed from.
     virtual void RemoveArtifact(std::shared_ptr<ArtifactBase> artifact);
     // Lists the record, makes its module for the current level and applies it.
-    virtual void AddModul(std::shared_ptr<ModuleData> moduleData, std::shared_ptr<UpgradeData_Module> upgradeData);
+    virtual void AddModul(const std::shared_ptr<ModuleData>& moduleData,
+                          const std::shared_ptr<UpgradeData_Module>& upgradeData);
     // Initialises a module on this castle and its body.
-    virtual void ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData,
-                                std::shared_ptr<UpgradeData_Module> upgradeData);
-    // Unlists, disassembles and destroys a module.
+    virtual void ApplicateModul(ModuleBase* module, const std::shared_ptr<ModuleData>& moduleData,
+                                const std::shared_ptr<UpgradeData_Module>& upgradeData);
+    // Unlists, disassembles and destroys a module. Takes its own share of the record: callers pass
+    // entries of the list it is removed from.
     virtual void RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData);
     // Grants an extra of a kind (gold, speed, health; the other kinds only announce).
     virtual void AddExtra(float value, BonusType type);

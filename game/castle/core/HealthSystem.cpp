@@ -17,7 +17,7 @@ void HealthSystem::Unfollow() {
     followToken = 0;
 }
 
-void HealthSystem::Init(std::shared_ptr<UpgradeData_Basic> record) {
+void HealthSystem::Init(const std::shared_ptr<UpgradeData_Basic>& record) {
     // Each fitting re-initialises; one subscription at a time, so a lives upgrade is heard once.
     Unfollow();
     if (!record) return;

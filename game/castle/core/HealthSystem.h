@@ -36,7 +36,7 @@ public:
     HealthSystem& operator=(const HealthSystem&) = delete;
 
     // Full health from the record's lives (when positive) and follows its lives from now on.
-    void Init(std::shared_ptr<UpgradeData_Basic> record);
+    void Init(const std::shared_ptr<UpgradeData_Basic>& record);
     // Full health from the record's lives when positive; otherwise nothing changes.
     void Restart(const std::shared_ptr<UpgradeData_Basic>& record);
     // A lives upgrade: the new maximum, current kept.

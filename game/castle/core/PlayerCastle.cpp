@@ -175,7 +175,7 @@ void PlayerCastle::UnbindChassisForwarders() {
     joystickBoostToken = 0;
 }
 
-void PlayerCastle::ApplicateCaptain(std::shared_ptr<CaptainDataBase> captainData) {
+void PlayerCastle::ApplicateCaptain(const std::shared_ptr<CaptainDataBase>& captainData) {
     CastleBase::ApplicateCaptain(captainData);
     CaptainBase* captain = currentCaptain.Get();
     AbilityButton* button = captain_b();
@@ -192,8 +192,8 @@ void PlayerCastle::RemoveCaptain() {
     CastleBase::RemoveCaptain();
 }
 
-void PlayerCastle::ApplicateCrew(const engine::Prefab& crew, std::shared_ptr<ModuleData> crewData,
-                                 std::shared_ptr<UpgradeData_Module> upgradeData) {
+void PlayerCastle::ApplicateCrew(const engine::Prefab& crew, const std::shared_ptr<ModuleData>& crewData,
+                                 const std::shared_ptr<UpgradeData_Module>& upgradeData) {
     std::shared_ptr<UpgradeData_Module> stored;
     if (UpgradeManagerSO* store = UpgradeManagerSO::Instance(); store && crewData)
         stored = store->GetModuleUpgradeData(crewData->location, PlayerConfigurationSO::Instance()->SelectedCrewIndex(),
@@ -214,8 +214,8 @@ void PlayerCastle::RemoveCrew() {
     CastleBase::RemoveCrew();
 }
 
-void PlayerCastle::ApplicateArtifact(std::shared_ptr<ArtifactBase> artifact,
-                                     std::shared_ptr<ArtifactData> artifactData) {
+void PlayerCastle::ApplicateArtifact(const std::shared_ptr<ArtifactBase>& artifact,
+                                     const std::shared_ptr<ArtifactData>& artifactData) {
     if (artifact) {
         artifact->Initialize(this, artifactData);
         OnArtifactAdded.Invoke();
@@ -238,7 +238,7 @@ void PlayerCastle::RemoveArtifact(std::shared_ptr<ArtifactBase> artifact) {
     CastleBase::RemoveArtifact(artifact);
 }
 
-void PlayerCastle::AddModul(std::shared_ptr<ModuleData> moduleData, std::shared_ptr<UpgradeData_Module>) {
+void PlayerCastle::AddModul(const std::shared_ptr<ModuleData>& moduleData, const std::shared_ptr<UpgradeData_Module>&) {
     if (!moduleData) return;
     engine::Debug::Log("_AddModul_");
     UpgradeManagerSO* store = UpgradeManagerSO::Instance();
@@ -251,8 +251,8 @@ void PlayerCastle::AddModul(std::shared_ptr<ModuleData> moduleData, std::shared_
     CastleBase::AddModul(moduleData, stored);
 }
 
-void PlayerCastle::ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData,
-                                  std::shared_ptr<UpgradeData_Module> upgradeData) {
+void PlayerCastle::ApplicateModul(ModuleBase* module, const std::shared_ptr<ModuleData>& moduleData,
+                                  const std::shared_ptr<UpgradeData_Module>& upgradeData) {
     if (!module) return;
     const std::shared_ptr<UpgradeData_Module> stored = StoredRecord(moduleData, upgradeData);
     CastleBase::ApplicateModul(module, moduleData, stored);
@@ -342,7 +342,7 @@ void PlayerCastle::ChangeLevel(int newLevel) {
     PlayUpdateEffects();
 }
 
-void PlayerCastle::SetNewModule(std::shared_ptr<ScriptableData> data) {
+void PlayerCastle::SetNewModule(const std::shared_ptr<ScriptableData>& data) {
     if (!data) return;
     if (!configurateCastle) configurateCastle = std::make_shared<game::ConfigurateCastle>();
     switch (data->typeModule) {
@@ -404,7 +404,7 @@ void PlayerCastle::SwapModule(const std::shared_ptr<ModuleData>& moduleData) {
     AddModul(moduleData, store ? store->GetCurrentModuleUpgradeData(moduleData) : nullptr);
 }
 
-void PlayerCastle::RemoveModule(std::shared_ptr<ScriptableData> data) {
+void PlayerCastle::RemoveModule(const std::shared_ptr<ScriptableData>& data) {
     if (!data) return;
     if (data->typeModule == TypeModule::Crew) {
         RemoveCrew();

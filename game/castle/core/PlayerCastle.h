@@ -62,9 +62,9 @@ public:
     // Reassembles at a new level within the chassis line's templates; other levels are ignored.
     void ChangeLevel(int newLevel);
     // Fits the record in place of what sits in its slot.
-    void SetNewModule(std::shared_ptr<ScriptableData> data);
+    void SetNewModule(const std::shared_ptr<ScriptableData>& data);
     // Takes off the crew, or the module on the record's mount.
-    void RemoveModule(std::shared_ptr<ScriptableData> data);
+    void RemoveModule(const std::shared_ptr<ScriptableData>& data);
 
     void InitializeComponents() override;
     void SetupEventListeners() override;
@@ -72,16 +72,18 @@ public:
     void ApplicateChassis(const engine::Prefab& chassis, engine::Vector3 position,
                           engine::Quaternion rotation) override;
     void RemoveChassis() override;
-    void ApplicateCaptain(std::shared_ptr<CaptainDataBase> captainData) override;
+    void ApplicateCaptain(const std::shared_ptr<CaptainDataBase>& captainData) override;
     void RemoveCaptain() override;
-    void ApplicateCrew(const engine::Prefab& crew, std::shared_ptr<ModuleData> crewData,
-                       std::shared_ptr<UpgradeData_Module> upgradeData) override;
+    void ApplicateCrew(const engine::Prefab& crew, const std::shared_ptr<ModuleData>& crewData,
+                       const std::shared_ptr<UpgradeData_Module>& upgradeData) override;
     void RemoveCrew() override;
-    void ApplicateArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> artifactData) override;
+    void ApplicateArtifact(const std::shared_ptr<ArtifactBase>& artifact,
+                           const std::shared_ptr<ArtifactData>& artifactData) override;
     void RemoveArtifact(std::shared_ptr<ArtifactBase> artifact) override;
-    void AddModul(std::shared_ptr<ModuleData> moduleData, std::shared_ptr<UpgradeData_Module> upgradeData) override;
-    void ApplicateModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData,
-                        std::shared_ptr<UpgradeData_Module> upgradeData) override;
+    void AddModul(const std::shared_ptr<ModuleData>& moduleData,
+                  const std::shared_ptr<UpgradeData_Module>& upgradeData) override;
+    void ApplicateModul(ModuleBase* module, const std::shared_ptr<ModuleData>& moduleData,
+                        const std::shared_ptr<UpgradeData_Module>& upgradeData) override;
     void RemoveModul(ModuleBase* module, std::shared_ptr<ModuleData> moduleData) override;
     void OnHealthChanged(float current, float max) override;
     void Damage(float amount, TypeDamage type) override;

@@ -38,12 +38,11 @@ void Resource::OnDeathCompleted() {
 }
 
 void Resource::OnDisable() {
-    BasicEntity::OnDisable();
+    PooledBehaviour::OnDisable();
     currentTween.Kill();
     currentTween = {};
     transform()->SetRotation(engine::Identity());
     transform()->SetLocalScale(engine::Vector3(1.f));
-    OnDespawn();
     if (coinCollider) coinCollider->SetEnabled(true);
 }
 

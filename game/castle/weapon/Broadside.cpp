@@ -37,8 +37,8 @@ void Broadside::FireSide(engine::Component* owner, PendingSteps& calls,
     // Fewer aiming points than cannons: the cannons past the last point have nowhere to aim.
     const size_t count = std::min(cannons.size(), points.size());
     for (size_t i = 0; i < count; ++i) {
-        engine::Ref<engine::Transform> cannon = cannons[i];
-        engine::Ref<engine::Transform> point = points[i];
+        const engine::Ref<engine::Transform>& cannon = cannons[i];
+        const engine::Ref<engine::Transform>& point = points[i];
         calls.After(owner, StaggerDelay(static_cast<int>(i)), [cannon, point, shot, hit] {
             if (!point || !cannon) return;
             if (RayDown(point->position(), shot.floorLayer, *hit)) Launch(shot, cannon.Get(), hit->point);

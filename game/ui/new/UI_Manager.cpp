@@ -33,7 +33,7 @@ void UI_Manager::AddArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared
     artifactDatas.push_back(std::move(data));
 }
 
-void UI_Manager::RemoveArtifact(std::shared_ptr<ArtifactData> data) {
+void UI_Manager::RemoveArtifact(const std::shared_ptr<ArtifactData>& data) {
     for (size_t i = 0; i < artifactDatas.size(); ++i) {
         if (artifactDatas[i] != data) continue;
         if (AbilityButton* button = filledArtifacts[i].Get()) engine::Destroy(button->gameObject());
@@ -43,7 +43,7 @@ void UI_Manager::RemoveArtifact(std::shared_ptr<ArtifactData> data) {
     }
 }
 
-void UI_Manager::InitModule(ModuleBase* module, std::shared_ptr<ModuleData> data) {
+void UI_Manager::InitModule(ModuleBase* module, const std::shared_ptr<ModuleData>& data) {
     if (!data) return;
     AbilityButton* button = nullptr;
     switch (data->location) {
@@ -56,7 +56,7 @@ void UI_Manager::InitModule(ModuleBase* module, std::shared_ptr<ModuleData> data
     if (button) button->InitAuto(data->icon, module);
 }
 
-void UI_Manager::AddModul(ModuleBase* module, std::shared_ptr<ModuleData> data) {
+void UI_Manager::AddModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data) {
     InitModule(module, data);
     modulesAuto.push_back(module);
     filledModulesManual.push_back(nullptr);

@@ -71,11 +71,11 @@ public:
     // Makes a button for a fitted artifact.
     void AddArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> data);
     // Drops the first button made for the data.
-    void RemoveArtifact(std::shared_ptr<ArtifactData> data);
+    void RemoveArtifact(const std::shared_ptr<ArtifactData>& data);
     // Binds the mount button of the data's location to the module.
-    void InitModule(ModuleBase* module, std::shared_ptr<ModuleData> data);
+    void InitModule(ModuleBase* module, const std::shared_ptr<ModuleData>& data);
     // Binds the mount button and lists the module.
-    void AddModul(ModuleBase* module, std::shared_ptr<ModuleData> data);
+    void AddModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data);
     // Unlists a module, dropping its button.
     void RemoveModul(ModuleBase* module);
 
