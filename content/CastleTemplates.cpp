@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "content/GameSounds.h"
 #include "content/Layers.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -158,6 +160,12 @@ engine::Prefab PlayerCastleBodyTemplate(int level) {
         body->slot_Centre = Empty(root, "Side", {0, 0.8f * s, 0});
         body->stamina_Point = Empty(root, "Stamina", {0, 2.6f * s, 0});
         body->distanceCamera = 14 + 2 * level;
+        // Where attacking aliens' tentacles take hold: round the keep's walls.
+        for (int i = 0; i < 6; ++i) {
+            const float a = engine::Mathf::Deg2Rad * 60.0f * float(i);
+            body->atakPoints.emplace_back(
+                Empty(root, "Atak Point", {std::sin(a) * 0.9f * s, 0.9f * s, std::cos(a) * 1.0f * s}));
+        }
         AddAbsorbingZones(root, *body, s);
     });
 }

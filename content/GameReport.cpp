@@ -21,6 +21,9 @@
 #include "game/core/sound/MusicManager.h"
 #include "game/ui/new/UI_Manager.h"
 #include "game/ui/panel/UI_Lose_Panel.h"
+#include "game/units/UnitBase.h"
+#include "game/units/UnitGroup.h"
+#include "game/units/units/SheepEnemy.h"
 
 namespace content {
 
@@ -38,6 +41,24 @@ const char* MusicName(game::MusicManager::MusicState state) {
         case game::MusicManager::MusicState::None: break;
     }
     return "none";
+}
+
+// Units standing in the field by kind, and each group's members alive against its size.
+void ReportUnits(engine::Engine& engine, nlohmann::json& game) {
+    nlohmann::json units = nlohmann::json::object();
+    for (const game::UnitBase* unit : engine.FindObjectsOfType<game::UnitBase>()) {
+        if (unit->IsDead() || unit->IsEat()) continue;
+        const std::string kind = dynamic_cast<const game::SheepEnemy*>(unit) ? "OlderSheep" : ToString(unit->PoolID());
+        units[kind] = units.value(kind, 0) + 1;
+    }
+    game["units"] = units;
+    nlohmann::json groups = nlohmann::json::array();
+    for (const game::UnitGroup* group : engine.FindObjectsOfType<game::UnitGroup>())
+        groups.push_back({{"kind", ToString(group->Kind())},
+                          {"members", group->LiveMembers()},
+                          {"size", group->groupSize},
+                          {"awake", group->isActive}});
+    game["groups"] = groups;
 }
 
 }  // namespace
@@ -77,6 +98,7 @@ nlohmann::json GameReport(engine::Engine& engine) {
         game["level"] = {{"level", data.level}, {"amount", data.currentAmount}, {"next", data.nextLevelRequirement}};
     }
     if (const game::MusicManager* music = game::MusicManager::Instance) game["music"] = MusicName(music->currentState);
+    ReportUnits(engine, game);
 
     if (const game::ADS_Manager* ads = game::ADS_Manager::Instance) {
         const game::ButtonADVBonus* offer = ads->buttonADVBonus.Get();

@@ -4,6 +4,7 @@
 #include "content/play/PausePanel.h"
 #include "content/play/PlayReadout.h"
 #include "content/play/PoolContent.h"
+#include "content/units/UnitGroups.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,8 @@ void BuildPlayContent(engine::Engine& engine) {
     BuildPausePanel(canvasObject);
     BuildPools(engine, canvasObject);
     BuildEconomy(engine);
+    // Before the pools are built: the groups listen for them from their first frame.
+    BuildUnitGroups(engine);
 }
 
 }  // namespace content

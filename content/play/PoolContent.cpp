@@ -10,6 +10,7 @@
 #include "content/play/PooledFigure.h"
 #include "content/play/StartScreen.h"
 #include "content/play/UiBits.h"
+#include "content/units/UnitTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
@@ -99,22 +100,6 @@ void AddMissingPools(game::ObjectPoolManager& pools) {
         5, 50);
     add(PoolableType::AttackZone,
         Figure(PoolableType::AttackZone, PT::Cylinder, {3.0f, 0.02f, 3.0f}, {1.0f, 0.2f, 0.1f, 0.5f}), 2, 10);
-    add(PoolableType::Archer, Figure(PoolableType::Archer, PT::Capsule, {0.3f, 0.4f, 0.3f}, {0.2f, 0.5f, 0.2f, 1}), 4,
-        40);
-    add(PoolableType::Sheep, Figure(PoolableType::Sheep, PT::Sphere, {0.6f, 0.5f, 0.8f}, {0.95f, 0.95f, 0.9f, 1}), 4,
-        40);
-    add(PoolableType::Peasant, Figure(PoolableType::Peasant, PT::Capsule, {0.3f, 0.45f, 0.3f}, {0.7f, 0.55f, 0.35f, 1}),
-        4, 40);
-    add(PoolableType::Alien_Black,
-        Figure(PoolableType::Alien_Black, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.1f, 0.1f, 0.12f, 1}), 4, 40);
-    add(PoolableType::Alien_Red,
-        Figure(PoolableType::Alien_Red, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.8f, 0.1f, 0.1f, 1}), 4, 40);
-    add(PoolableType::Alien_Violet,
-        Figure(PoolableType::Alien_Violet, PT::Capsule, {0.4f, 0.5f, 0.4f}, {0.5f, 0.2f, 0.8f, 1}), 4, 40);
-    add(PoolableType::Alien_Start,
-        Figure(PoolableType::Alien_Start, PT::Sphere, Vector3(0.8f), {0.3f, 0.9f, 0.4f, 0.7f}), 2, 20);
-    add(PoolableType::Alien_Atack,
-        Figure(PoolableType::Alien_Atack, PT::Sphere, Vector3(0.5f), {0.9f, 0.3f, 0.9f, 0.7f}), 2, 20);
     add(PoolableType::VFX_Impact_Atack, Impact(PoolableType::VFX_Impact_Atack, {0.8f, 0.3f, 1.0f, 0.8f}), 5, 50);
 }
 
@@ -157,9 +142,10 @@ game::ObjectPoolManager* BuildPools(engine::Engine& engine, GameObject* canvas) 
     GameObject* go = engine.CreateGameObject("Object Pools");
     go->SetActive(false);
     auto* pools = go->AddComponent<game::ObjectPoolManager>();
-    // The weapons' and crews' own projectiles first; stand-ins fill the kinds nobody built yet.
+    // The weapons', crews' and units' own templates first; stand-ins fill the kinds nobody built yet.
     AddWeaponPools(*pools);
     AddCrewPools(*pools);
+    AddUnitPools(*pools);
     AddMissingPools(*pools);
     engine::Slider* slider = nullptr;
     pools->_loadingScreen = LoadingScreen(canvas, slider)->transform();

@@ -38,16 +38,23 @@ void TailAnimator::LateUpdate() {
         const float along = float(i + 1) / float(n);
         const float wave = std::sin(phase_ - float(i) * 0.7f) * wavingRange * (1.f + slither * along);
         const float bendDegrees = 90.f / float(n);
-        Quaternion wanted = rest_[i] * Euler(curl * bendDegrees, wave * bendDegrees * 2.f, 0.f);
-        if (i == 0 && reachTarget && seg->parent()) {
-            // Aim the chain's root at the target, in the parent's frame.
-            const Vector3 toTarget =
-                seg->parent()->InverseTransformDirection(reachTarget->position() - seg->position());
-            const Vector3 restAxis = rest_[0] * Vector3(0.f, 0.f, 1.f);
-            if (Magnitude(toTarget) > kNormalizeEpsilon) wanted = FromToRotation(restAxis, toTarget) * wanted;
-        }
+        const Quaternion wanted = rest_[i] * Euler(curl * bendDegrees, wave * bendDegrees * 2.f, 0.f);
         current_[i] = Slerp(current_[i], wanted, follow);
-        seg->SetLocalRotation(Slerp(rest_[i], current_[i], weight));
+        Quaternion pose = Slerp(rest_[i], current_[i], weight);
+        if (i == 0) {
+            // The reach aims the whole chain whatever the blend, which only calms the wave: a tentacle
+            // holding on to something stops waving without letting go.
+            Quaternion aimWanted(1.f, 0.f, 0.f, 0.f);
+            if (reachTarget && seg->parent()) {
+                const Vector3 toTarget =
+                    seg->parent()->InverseTransformDirection(reachTarget->position() - seg->position());
+                const Vector3 restAxis = rest_[0] * Vector3(0.f, 0.f, 1.f);
+                if (Magnitude(toTarget) > kNormalizeEpsilon) aimWanted = FromToRotation(restAxis, toTarget);
+            }
+            aim_ = Slerp(aim_, aimWanted, follow);
+            pose = aim_ * pose;
+        }
+        seg->SetLocalRotation(pose);
     }
 }
 

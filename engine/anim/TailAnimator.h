@@ -10,13 +10,14 @@ namespace engine {
 class Transform;
 
 // Procedural motion of a tentacle or tail: the chain of first children below this object bends
-// in a travelling wave, curls, and reaches for a target, blended over the rest pose by
-// blendWeight. The object's own transform is never moved, so callers may re-parent and scale it.
+// in a travelling wave and curls, blended over the rest pose by blendWeight, and its root turns
+// the chain toward a reach target at full strength. The object's own transform is never moved, so
+// callers may re-parent and scale it.
 class TailAnimator : public Component {
 public:
     // Transform the tip reaches for; none leaves the chain to wave freely.
     Ref<Transform> reachTarget;
-    // 0..1: how much of the procedural pose is applied over the rest pose.
+    // 0..1: how much of the wave and curl is applied over the rest pose; the reach is not blended.
     float blendWeight = 1.f;
     // How much the wave grows towards the tip (0: the same bend on every segment).
     float slither = 0.5f;
@@ -42,6 +43,7 @@ private:
     std::vector<Transform*> segments_;
     std::vector<Quaternion> rest_;
     std::vector<Quaternion> current_;
+    Quaternion aim_{1.f, 0.f, 0.f, 0.f};
     float phase_ = 0.f;
     bool gathered_ = false;
 };

@@ -4,7 +4,7 @@
 #include "game/castle/core/CastleBase.h"
 #include "game/core/BonusType.h"
 #include "game/core/castledate/UpgradeData_Module.h"
-#include "game/units/SheepEnemy.h"
+#include "game/units/units/SheepEnemy.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/castle/artifact/Artifact_ShepherdsStaff.h"
 #include "game/castle/core/CastleWorld.h"
 #include "game/castle/entity/Plants.h"
-#include "game/units/SheepEnemy.h"
+#include "game/units/units/SheepEnemy.h"
 
 namespace castletest {
 namespace {

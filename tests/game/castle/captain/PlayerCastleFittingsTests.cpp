@@ -13,7 +13,7 @@
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/Player.h"
 #include "game/core/progression/UpgradeManagerSO.h"
-#include "game/units/SheepEnemy.h"
+#include "game/units/units/SheepEnemy.h"
 
 namespace castletest {
 namespace {
