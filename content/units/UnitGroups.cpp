@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/units/ArcherGroupController.h"
 #include "game/units/GroupAlienController.h"
@@ -73,13 +74,15 @@ void OlderSheep(engine::Engine& engine, const Vector3& at) {
 }  // namespace
 
 void BuildUnitGroups(engine::Engine& engine) {
+    // Units pass through each other; only the castle's zones and the weapons care where they are.
+    engine::Physics::IgnoreLayerCollision(kUnitLayer, kUnitLayer);
     Herd(engine, {22, 0, 2}, -60.0f, PoolableType::Sheep, 5, FormationType::VShape);
     Herd(engine, {26, 0, -3}, -60.0f, PoolableType::Peasant, 2, FormationType::Line);
     Herd(engine, {-28, 0, 40}, 30.0f, PoolableType::Sheep, 6, FormationType::Circle);
     Herd(engine, {-33, 0, 45}, 30.0f, PoolableType::Peasant, 1, FormationType::Line);
     Herd(engine, {12, 0, 52}, 180.0f, PoolableType::Sheep, 5, FormationType::Wedge);
 
-    Pack(engine, {-35, 0, -15}, 45.0f, PoolableType::Alien_Red, 5, FormationType::VShape);
+    Pack(engine, {-6, 0, -30}, 10.0f, PoolableType::Alien_Red, 5, FormationType::VShape);
     Pack(engine, {42, 0, 48}, 200.0f, PoolableType::Alien_Violet, 5, FormationType::Circle);
     Pack(engine, {-12, 0, 72}, 180.0f, PoolableType::Alien_Black, 4, FormationType::Wedge);
 

@@ -45,9 +45,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    float Param(int id) const;
-    bool Flag(int id) const;
-
     engine::Vector3 bodyRest{0.0f};
     engine::Quaternion headRest{1, 0, 0, 0};
     engine::Quaternion figureRest{1, 0, 0, 0};
@@ -59,6 +56,11 @@ private:
     float draw = 0.0f;
     float drawLeft = 0.0f;
     float clock = 0.0f;
+    bool atRest = false;
+    bool hasSpeed = false;
+    bool hasEat = false;
+    bool hasDeath = false;
+    bool hasAttack = false;
 };
 
 }  // namespace content

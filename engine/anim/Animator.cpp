@@ -17,7 +17,10 @@ const char* TypeName(AnimatorControllerParameterType type) {
     return "?";
 }
 
-std::string Shown(int hash) { return Format("Hash {0}", hash); }
+// How a parameter asked for by id alone is named in a warning; made only when one is logged.
+std::string Shown(int hash, std::string_view name) {
+    return name.empty() ? Format("Hash {0}", hash) : std::string(name);
+}
 }  // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -64,7 +67,7 @@ const Animator::Parameter* Animator::Expect(int hash, std::string_view shownName
                                             AnimatorControllerParameterType type) const {
     const Parameter* p = Find(hash);
     if (!p) {
-        Debug::LogWarning(Format("Parameter '{0}' does not exist.", shownName));
+        Debug::LogWarning(Format("Parameter '{0}' does not exist.", Shown(hash, shownName)));
         return nullptr;
     }
     // Bool reads also serve triggers, as a trigger is a self-resetting bool.
@@ -86,14 +89,14 @@ void Animator::SetBool(std::string_view name, bool value) {
     if (Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Bool)) p->boolValue = value;
 }
 void Animator::SetBool(int id, bool value) {
-    if (Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Bool)) p->boolValue = value;
+    if (Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Bool)) p->boolValue = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     const Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Bool);
     return p && p->boolValue;
 }
 bool Animator::GetBool(int id) const {
-    const Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Bool);
+    const Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Bool);
     return p && p->boolValue;
 }
 
@@ -101,14 +104,14 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Float)) p->floatValue = value;
 }
 void Animator::SetFloat(int id, float value) {
-    if (Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Float)) p->floatValue = value;
+    if (Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Float)) p->floatValue = value;
 }
 float Animator::GetFloat(std::string_view name) const {
     const Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Float);
     return p ? p->floatValue : 0.f;
 }
 float Animator::GetFloat(int id) const {
-    const Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Float);
+    const Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Float);
     return p ? p->floatValue : 0.f;
 }
 
@@ -116,14 +119,14 @@ void Animator::SetInteger(std::string_view name, int value) {
     if (Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Int)) p->intValue = value;
 }
 void Animator::SetInteger(int id, int value) {
-    if (Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Int)) p->intValue = value;
+    if (Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Int)) p->intValue = value;
 }
 int Animator::GetInteger(std::string_view name) const {
     const Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Int);
     return p ? p->intValue : 0;
 }
 int Animator::GetInteger(int id) const {
-    const Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Int);
+    const Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Int);
     return p ? p->intValue : 0;
 }
 
@@ -131,13 +134,13 @@ void Animator::SetTrigger(std::string_view name) {
     if (Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Trigger)) p->boolValue = true;
 }
 void Animator::SetTrigger(int id) {
-    if (Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Trigger)) p->boolValue = true;
+    if (Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Trigger)) p->boolValue = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (Parameter* p = Expect(StringToHash(name), name, AnimatorControllerParameterType::Trigger)) p->boolValue = false;
 }
 void Animator::ResetTrigger(int id) {
-    if (Parameter* p = Expect(id, Shown(id), AnimatorControllerParameterType::Trigger)) p->boolValue = false;
+    if (Parameter* p = Expect(id, {}, AnimatorControllerParameterType::Trigger)) p->boolValue = false;
 }
 
 void Animator::Update() { playbackTime_ += Time::deltaTime() * speed; }

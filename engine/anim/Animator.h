@@ -69,7 +69,8 @@ protected:
 private:
     Parameter* Find(int hash);
     const Parameter* Find(int hash) const;
-    // The parameter when it exists with that kind; otherwise null after a warning.
+    // The parameter when it exists with that kind; otherwise null after a warning (naming it by its id
+    // when shownName is empty).
     Parameter* Expect(int hash, std::string_view shownName, AnimatorControllerParameterType type);
     const Parameter* Expect(int hash, std::string_view shownName, AnimatorControllerParameterType type) const;
 

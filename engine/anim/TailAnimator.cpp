@@ -39,8 +39,9 @@ void TailAnimator::LateUpdate() {
         const float wave = std::sin(phase_ - float(i) * 0.7f) * wavingRange * (1.f + slither * along);
         const float bendDegrees = 90.f / float(n);
         const Quaternion wanted = rest_[i] * Euler(curl * bendDegrees, wave * bendDegrees * 2.f, 0.f);
-        current_[i] = Slerp(current_[i], wanted, follow);
-        Quaternion pose = Slerp(rest_[i], current_[i], weight);
+        // The chain only ever turns a little between frames: a normalised lerp follows as well as a slerp.
+        current_[i] = Lerp(current_[i], wanted, follow);
+        Quaternion pose = weight >= 1.f ? current_[i] : Lerp(rest_[i], current_[i], weight);
         if (i == 0) {
             // The reach aims the whole chain whatever the blend, which only calms the wave: a tentacle
             // holding on to something stops waving without letting go.
@@ -51,7 +52,7 @@ void TailAnimator::LateUpdate() {
                 const Vector3 restAxis = rest_[0] * Vector3(0.f, 0.f, 1.f);
                 if (Magnitude(toTarget) > kNormalizeEpsilon) aimWanted = FromToRotation(restAxis, toTarget);
             }
-            aim_ = Slerp(aim_, aimWanted, follow);
+            aim_ = Lerp(aim_, aimWanted, follow);
             pose = aim_ * pose;
         }
         seg->SetLocalRotation(pose);

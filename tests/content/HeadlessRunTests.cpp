@@ -4,6 +4,7 @@
 #ifdef CASTLE_EXE
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -75,6 +76,29 @@ TEST(HeadlessRun, TheDamageKeyEndsTheRunOnTheLosePanelAndTheRestartKeyBringsTheC
         EXPECT_TRUE(report["game"]["openScreens"].empty());
         EXPECT_EQ(report["game"]["castle"]["health"]["current"], report["game"]["castle"]["health"]["max"]);
     }
+}
+
+TEST(HeadlessRun, BackingIntoTheAlienPackTheCastleIsStruckAndEatsTheAliensItsLevelAllowsForTheirReward) {
+    TempDirectory dir;
+    // The red pack waits behind the spawn point; its aliens are of the castle's own level.
+    const auto report = RunWith("0.5 key S down\n3.5 key S up\n", 8.0, dir);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["errors"], 0) << report.dump(2);
+    EXPECT_EQ(report["warnings"], 0) << report.dump(2);
+    const auto& game = report["game"];
+    const float health = game["castle"]["health"]["current"].get<float>();
+    EXPECT_LT(health, 100.0f) << "grabbed and struck";
+    EXPECT_EQ(std::fmod(health, 10.0f), 0.0f) << "10 a strike";
+    int lost = 0;
+    for (const auto& group : game["groups"])
+        if (group["kind"] == "Alien_Red") lost = group["size"].get<int>() - group["members"].get<int>();
+    EXPECT_GT(lost, 0) << game.dump(2);
+    // Each red alien pays 4 gold and 1 ruby.
+    const int rubies = game["tank"]["rubies"].get<int>();
+    EXPECT_GT(rubies, 0) << game.dump(2);
+    EXPECT_LE(rubies, lost);
+    EXPECT_EQ(game["tank"]["gold"].get<int>(), 4 * rubies);
+    EXPECT_EQ(game["units"]["Alien_Red"].get<int>(), 5 - lost);
 }
 
 }  // namespace

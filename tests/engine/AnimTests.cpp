@@ -172,3 +172,23 @@ TEST(Tail, ProceduralPoseBendsTheChainButNeverTheOwnTransform) {
     world.Frame();
     for (engine::Transform* t : tail->segments()) EXPECT_EQ(t->localRotation(), engine::Quaternion(1, 0, 0, 0));
 }
+
+TEST(Tail, TheReachAimsTheChainWhateverTheBlendWhichOnlyCalmsTheWave) {
+    engine::testing::World world;
+    engine::GameObject* root = world.Create("Tentacle");
+    engine::Transform* seg = root->transform();
+    for (int i = 0; i < 3; ++i) {
+        seg = world.Create("Segment", seg)->transform();
+        seg->SetLocalPosition({0, 0, 1});
+    }
+    engine::Transform* target = world.Create("Target")->transform();
+    target->SetPosition({10, 0, 0});
+    auto* tail = root->AddComponent<engine::TailAnimator>();
+    tail->reachTarget = target;
+    tail->wavingRange = 0.f;
+    tail->blendWeight = 0.2f;
+    world.Frames(120);
+    // The chain's first segment now points along +x, toward the target.
+    const engine::Vector3 along = tail->segments()[0]->rotation() * engine::Vector3(0, 0, 1);
+    EXPECT_GT(along.x, 0.95f);
+}

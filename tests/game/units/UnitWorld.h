@@ -161,7 +161,7 @@ struct UnitWorld {
     engine::Rigidbody* castleBody = nullptr;
     std::vector<std::pair<float, float>> castleHits;
 
-    explicit UnitWorld(bool withCastle = true) {
+    explicit UnitWorld(bool withCastle = true, bool kinematicCastle = true) {
         engine::NavMeshBuildInput floor;
         floor.AddBox({0, -0.5f, 0}, {120, 1, 120}, engine::Quaternion(1, 0, 0, 0), true);
         engine::NavMeshSystem* nav = world.engine().GetSystem<engine::NavMeshSystem>();
@@ -176,17 +176,19 @@ struct UnitWorld {
         auto* source = s->AddComponent<engine::AudioSource>();
         s->AddComponent<game::SoundManager>()->_AudioSource = engine::Ref<engine::AudioSource>(source);
         s->SetActive(true);
-        if (withCastle) AddCastle();
+        if (withCastle) AddCastle(kinematicCastle);
     }
 
-    void AddCastle() {
+    // A dynamic castle floats without gravity, so a test can give it a velocity.
+    void AddCastle(bool kinematic = true) {
         engine::GameObject* go = world.Create("PlayerCastle");
         castle = go->AddComponent<game::PlayerCastle>();
         engine::GameObject* c = world.Create("Chassis", go->transform());
         c->transform()->SetPosition({0, 0, 500});
         chassis = c->AddComponent<StillChassis>();
         castleBody = c->AddComponent<engine::Rigidbody>();
-        castleBody->isKinematic = true;
+        castleBody->isKinematic = kinematic;
+        castleBody->useGravity = false;
         chassis->castleRigidbody = castleBody;
         auto* entity = c->AddComponent<game::BasicEntity>();
         entity->lives = entity->maxLives = 1000.0f;
