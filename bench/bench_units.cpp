@@ -13,7 +13,6 @@
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/World.h"
@@ -46,7 +45,6 @@ struct Field {
         engine::NavMeshSystem* nav = world->engine().GetSystem<engine::NavMeshSystem>();
         nav->BuildFromScene();
         nav->autoBuild = false;
-        engine::Physics::IgnoreLayerCollision(content::kUnitLayer, content::kUnitLayer);
 
         engine::GameObject* go = world->Create("PlayerCastle");
         auto* player = go->AddComponent<game::PlayerCastle>();

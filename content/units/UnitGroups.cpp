@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "content/Layers.h"
 #include "content/units/UnitTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/units/ArcherGroupController.h"
 #include "game/units/GroupAlienController.h"
@@ -23,13 +23,11 @@ using engine::Vector3;
 using game::FormationType;
 using game::PoolableType;
 
-// Group volumes keep out of the drive rays and the weapons' scans.
-constexpr int kGroupLayer = 2;
-
 GameObject* Placed(engine::Engine& engine, const std::string& name, const Vector3& at, float yaw) {
     GameObject* go = engine.CreateGameObject(name);
     go->transform()->SetPositionAndRotation(at, engine::Euler(0, yaw, 0));
-    go->SetLayer(kGroupLayer);
+    // Group volumes keep out of the drive rays and the weapons' scans.
+    go->SetLayer(kTriggerLayer);
     return go;
 }
 
@@ -74,8 +72,6 @@ void OlderSheep(engine::Engine& engine, const Vector3& at) {
 }  // namespace
 
 void BuildUnitGroups(engine::Engine& engine) {
-    // Units pass through each other; only the castle's zones and the weapons care where they are.
-    engine::Physics::IgnoreLayerCollision(kUnitLayer, kUnitLayer);
     Herd(engine, {22, 0, 2}, -60.0f, PoolableType::Sheep, 5, FormationType::VShape);
     Herd(engine, {26, 0, -3}, -60.0f, PoolableType::Peasant, 2, FormationType::Line);
     Herd(engine, {-28, 0, 40}, 30.0f, PoolableType::Sheep, 6, FormationType::Circle);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/catalogue/ModelParts.h"
 #include "content/units/UnitMotion.h"
 #include "engine/anim/Animator.h"
@@ -38,8 +39,6 @@ using engine::Vector3;
 using Material = std::shared_ptr<engine::Material>;
 using Type = engine::AnimatorControllerParameterType;
 
-constexpr int kFloorMask = 1 << 0;
-
 Material Paint(const std::string& name, const Color& color) { return engine::Material::Create(name, color); }
 
 struct Sounds {
@@ -69,7 +68,7 @@ engine::Transform* Limb(GameObject& parent, const std::string& name, const Vecto
 UnitMotion* Walker(GameObject& root, game::UnitBase& unit, std::initializer_list<const char*> flags,
                    std::initializer_list<const char*> triggers, float radius, float naturalSpeed,
                    bool withAgent = true) {
-    root.SetLayer(kUnitLayer);
+    root.SetLayer(kEnemyLayer);
     auto* collider = root.AddComponent<engine::SphereCollider>();
     collider->isTrigger = true;
     collider->radius = radius;
@@ -236,7 +235,7 @@ engine::Prefab OlderSheepTemplate() {
         root.transform()->SetLocalScale(Vector3(1.15f));
         // What enters the zone is a danger only when it is the player castle.
         GameObject* zone = root.AddChild("Danger Zone");
-        zone->SetLayer(2);
+        zone->SetLayer(kTriggerLayer);
         auto* sphere = zone->AddComponent<engine::SphereCollider>();
         sphere->isTrigger = true;
         sphere->radius = 6.0f;
@@ -288,7 +287,7 @@ engine::Prefab ArcherTemplate() {
         archer->poolType = game::PoolableType::Archer;
         Reward(*archer, 2, 60.0f, 4, {5, 0, 0});
         archer->arrowDamage = 4;
-        archer->floorLayer = kFloorMask;
+        archer->floorLayer = MaskOf(kGroundLayer);
         archer->showHealthBar = true;
         UnitMotion* motion = Walker(root, *archer, {"Move", "Run", "Death", "Ade"}, {"Attack"}, 0.6f, 3.2f);
         archer->animator = motion->animator;

@@ -8,9 +8,6 @@ class ObjectPoolManager;
 
 namespace content {
 
-// Layer of the units: what the weapons aim at and the zones absorb.
-inline constexpr int kUnitLayer = 8;
-
 // The herd sheep: white wool, dark head and legs; grazes, flees, is eaten for a little gold.
 engine::Prefab SheepTemplate();
 // The villager: tunic, straw hat, swinging arms; flees like the sheep.

@@ -11,7 +11,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/core/PlayerCastle.h"
-#include "game/core/pool/ObjectPoolManager.h"
 
 namespace game {
 
@@ -40,17 +39,11 @@ float UnitBase::DistanceToTarget() const {
     return engine::Distance(transform()->position(), target->position());
 }
 
-engine::GameObject* UnitBase::GameObject() const { return gameObject(); }
-
-engine::Transform* UnitBase::Transform() const { return transform(); }
-
-void UnitBase::OnCreate() { gameObject()->SetActive(false); }
-
 void UnitBase::OnSpawn() {
     isEat = false;
     isDying = false;
     lives = maxLives;
-    gameObject()->SetActive(true);
+    PooledBehaviour::OnSpawn();
     SetAgentMoving(true);
     // Handed out while the game stands still: it waits for the resume like everything else.
     if (BasicEntity::IsPause()) Pause(true);
@@ -63,7 +56,7 @@ void UnitBase::OnDespawn() {
         engine::Debug::LogError(engine::Format("Unit {0} names no unit pool kind", gameObject()->name));
         return;
     }
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Return(this);
+    PooledBehaviour::OnDespawn();
 }
 
 void UnitBase::Pause(bool paused) {
@@ -152,13 +145,11 @@ void UnitBase::LeaveWhenAbsorbed() {
 }
 
 engine::TweenHandle UnitBase::After(float delay, std::function<void()> fn) {
-    return engine::Tween::DelayedCall(delay, std::move(fn), true).SetLink(this, engine::LinkBehaviour::KillOnDisable);
+    return steps.After(this, delay, std::move(fn));
 }
 
 engine::TweenHandle UnitBase::Every(float period, std::function<void()> fn) {
-    return engine::Tween::DelayedCall(period, std::move(fn), true)
-        .SetLoops(-1)
-        .SetLink(this, engine::LinkBehaviour::KillOnDisable);
+    return steps.Keep(this, engine::Tween::DelayedCall(period, std::move(fn), true).SetLoops(-1));
 }
 
 }  // namespace game

@@ -5,8 +5,9 @@
 #include "engine/core/Types.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/castle/entity/BasicEntity.h"
-#include "game/core/pool/IPoolable.h"
+#include "game/core/PendingSteps.h"
 #include "game/core/pool/PoolableType.h"
+#include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
 class DestinationSetter;
@@ -22,10 +23,8 @@ class PlayerCastle;
 // What every unit of the world shares: an entity handed out by the pools, walking with a path agent
 // toward whatever its destination setter follows, driven only by real-time timers that die with the
 // use that started them, held by the global pause and sinking into the ground when it dies.
-class UnitBase : public BasicEntity, public IPoolable {
+class UnitBase : public PooledBehaviour<PoolableType::Gold, BasicEntity> {
 public:
-    // The pool kind the unit reports; set on every template.
-    PoolableType poolType = PoolableType::Gold;
     // Where the agent walks: the setter follows a transform the unit moves or swaps.
     engine::Ref<engine::DestinationSetter> aiDestinationSetter;
     // The unit's path-follower agent.
@@ -45,14 +44,6 @@ public:
     // Castle level-up handler; does nothing unless a kind says otherwise.
     virtual void PlayerCastleLevelUp(PlayerCastle* castle) { (void)castle; }
 
-    // Its pool.
-    PoolableType PoolID() const override { return poolType; }
-    // Its scene object.
-    engine::GameObject* GameObject() const override;
-    // Its transform.
-    engine::Transform* Transform() const override;
-    // Switches its scene object off.
-    void OnCreate() override;
     // Alive, uneaten, at full lives, switched on, its agent free to walk.
     void OnSpawn() override;
     // Gives it back to its pool; a template that never named its kind, or a scene without pools,
@@ -88,6 +79,7 @@ protected:
 private:
     void StartSink(float bottom);
 
+    PendingSteps steps;
     bool pauseHeld = false;
     bool subscribed = false;
 };

@@ -231,6 +231,8 @@ void SheepEnemy::Death() {
     if (_soundDeath && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundDeath);
 }
 
+void SheepEnemy::OnDisable() { BasicEntity::OnDisable(); }
+
 void SheepEnemy::OnDestroy() {
     if (walkTarget) engine::Destroy(walkTarget->gameObject());
     if (runTarget) engine::Destroy(runTarget->gameObject());

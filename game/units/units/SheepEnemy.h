@@ -88,6 +88,8 @@ public:
     void Eat() override;
 
 protected:
+    // Only the health-bar step: placed in the scene, the older sheep never goes back to a pool.
+    void OnDisable() override;
     void OnDestroy() override;
     bool ListensToPlayerDeath() const override { return false; }
 
