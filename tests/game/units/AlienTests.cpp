@@ -144,6 +144,24 @@ TEST(Alien, KilledUnderTheLaserItLosesEveryTentacleWhichIsPutAwayTwoSecondsAfter
     for (const auto& tail : again->TailAnimators) EXPECT_TRUE(tail->gameObject()->activeSelf());
 }
 
+TEST(Alien, TheTwoSecondPutAwayNeverReachesTheAlienOnceItIsHandedOutAgain) {
+    UnitWorld w;
+    w.AddPools({{game::PoolableType::Alien_Red, unittest::AlienPrefab(), 1, 1}});
+    auto* alien = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
+    auto [start, move] = w.SlotPoints({0, 0, 0});
+    alien->SetStartPosition(nullptr, start, move, 0);
+    w.Run(0.4f);
+    alien->StartDamage();
+    alien->Damage(100.0f, game::TypeDamage::Laser);
+    alien->StopDamage();
+    // Sunk and handed back at 1.9 s, out again before the put-away was due.
+    w.Run(1.95f);
+    ASSERT_FALSE(alien->gameObject()->activeSelf());
+    ASSERT_EQ(w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red), alien);
+    w.Run(0.5f);
+    for (const auto& tail : alien->TailAnimators) EXPECT_TRUE(tail->gameObject()->activeSelf());
+}
+
 TEST(Alien, APackAttackGrabsWithinTwelveStrikesForTenWithinFourWalksHomeAndComesBackAfterTenSeconds) {
     PackWorld p;
     AlienEnemyAI* alien = p.Alien();

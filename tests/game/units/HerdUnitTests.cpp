@@ -206,6 +206,9 @@ TEST(Peasant, ADyingPeasantWalksOnWhileADyingSheepStandsAndOnlyTheSheepIsEatenAl
     w.Run(0.5f);
     EXPECT_GT(engine::Distance(peasant->transform()->position(), peasantAt), 0.5f);
     EXPECT_EQ(sheep->transform()->position(), sheepAt);
+    // The sink takes it down even though it walked on: its agent lets go of it.
+    w.Run(2.3f);
+    EXPECT_LT(peasant->transform()->position().y, peasantAt.y - 0.5f);
 
     auto* quiet = w.Placed<game::Peasant>(unittest::PeasantPrefab(), {20, 0, 0});
     auto* loud = w.Placed<game::SheepEnemyAI>(unittest::SheepPrefab(), {25, 0, 0});
