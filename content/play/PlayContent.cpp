@@ -4,6 +4,7 @@
 #include "content/play/PausePanel.h"
 #include "content/play/PlayReadout.h"
 #include "content/play/PoolContent.h"
+#include "content/play/TankGuidance.h"
 #include "content/units/UnitGroups.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ void BuildPlayContent(engine::Engine& engine) {
     BuildEconomy(engine);
     // Before the pools are built: the groups listen for them from their first frame.
     BuildUnitGroups(engine);
+    BuildTankGuidance(engine, kCollectionPointName);
 }
 
 }  // namespace content
