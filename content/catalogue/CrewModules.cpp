@@ -202,43 +202,40 @@ std::shared_ptr<game::ModuleData> FrontRamRecord() {
     const ModuleLine line{
         "Таран", "Таран на носу замка", "FrontRam",      game::Location::Front,    game::TypeDamage::Ram,
         "Урон",  "Урон каждого удара",  "Ударов за раз", "Секунды до нового удара"};
-    auto record = MakeModuleRecord(line, BuildRam);
-    record->damage_Auto = {15.0f, 80.0f, 100};
-    record->charges_Auto = {2.0f, 6.0f, 150};
-    record->cooldown_Auto = {6.0f, 2.0f, 120};
-    record->damage_Ability = {30.0f, 150.0f, 150};
-    record->charges_Ability = {3.0f, 8.0f, 200};
-    record->cooldown_Ability = {15.0f, 6.0f, 180};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {15.0f, 80.0f, 100},
+                             .charges_Auto = {2.0f, 6.0f, 150},
+                             .cooldown_Auto = {6.0f, 2.0f, 120},
+                             .damage_Ability = {30.0f, 150.0f, 150},
+                             .charges_Ability = {3.0f, 8.0f, 200},
+                             .cooldown_Ability = {15.0f, 6.0f, 180}},
+                            BuildRam);
 }
 
 std::shared_ptr<game::ModuleData> BackMineRecord() {
     const ModuleLine line{"Минный заградитель", "Мины позади замка",    "BackMineModule",
                           game::Location::Back, game::TypeDamage::Mine, "Урон",
                           "Урон взрыва мины",   "Мин за раз",           "Секунды между залпами мин"};
-    auto record = MakeModuleRecord(line, BuildMineLayer);
-    record->damage_Auto = {20.0f, 90.0f, 100};
-    record->charges_Auto = {3.0f, 12.0f, 150};
-    record->cooldown_Auto = {7.0f, 2.5f, 120};
-    record->damage_Ability = {30.0f, 140.0f, 150};
-    record->charges_Ability = {6.0f, 20.0f, 200};
-    record->cooldown_Ability = {14.0f, 6.0f, 180};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {20.0f, 90.0f, 100},
+                             .charges_Auto = {3.0f, 12.0f, 150},
+                             .cooldown_Auto = {7.0f, 2.5f, 120},
+                             .damage_Ability = {30.0f, 140.0f, 150},
+                             .charges_Ability = {6.0f, 20.0f, 200},
+                             .cooldown_Ability = {14.0f, 6.0f, 180}},
+                            BuildMineLayer);
 }
 
 std::shared_ptr<game::ModuleData> CrewArchersRecord() {
     const ModuleLine line{
         "Лучники", "Лучники на стенах замка", "CrewArchers",   game::Location::Crew,   game::TypeDamage::Arrow,
         "Урон",    "Урон каждой стрелы",      "Стрел за залп", "Секунды между залпами"};
-    auto record = MakeModuleRecord(line, BuildArchers);
-    record->isNoAbility = true;
-    record->damage_Auto = {5.0f, 30.0f, 100};
-    record->charges_Auto = {2.0f, 8.0f, 150};
-    record->cooldown_Auto = {3.0f, 1.0f, 120};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {5.0f, 30.0f, 100},
+                             .charges_Auto = {2.0f, 8.0f, 150},
+                             .cooldown_Auto = {3.0f, 1.0f, 120},
+                             .isNoAbility = true},
+                            BuildArchers);
 }
 
 std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {
@@ -251,13 +248,12 @@ std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {
                           "Сколько жизней возвращает починка",
                           "Не используется",
                           "Секунды между починками"};
-    auto record = MakeModuleRecord(line, BuildCarpenters);
-    record->isNoAbility = true;
-    record->damage_Auto = {5.0f, 25.0f, 100};
-    record->charges_Auto = {1.0f, 1.0f, 150};
-    record->cooldown_Auto = {8.0f, 3.0f, 120};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {5.0f, 25.0f, 100},
+                             .charges_Auto = {1.0f, 1.0f, 150},
+                             .cooldown_Auto = {8.0f, 3.0f, 120},
+                             .isNoAbility = true},
+                            BuildCarpenters);
 }
 
 std::shared_ptr<game::ModuleData> CrewMarchantsRecord() {
@@ -270,13 +266,12 @@ std::shared_ptr<game::ModuleData> CrewMarchantsRecord() {
                           "Торговцы не сражаются",
                           "Золота за раз",
                           "Секунды между сделками"};
-    auto record = MakeModuleRecord(line, BuildMerchants);
-    record->isNoAbility = true;
-    record->damage_Auto = {0.0f, 0.0f, 100};
-    record->charges_Auto = {1.0f, 10.0f, 150};
-    record->cooldown_Auto = {10.0f, 4.0f, 120};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {0.0f, 0.0f, 100},
+                             .charges_Auto = {1.0f, 10.0f, 150},
+                             .cooldown_Auto = {10.0f, 4.0f, 120},
+                             .isNoAbility = true},
+                            BuildMerchants);
 }
 
 void AddCrewPools(game::ObjectPoolManager& pools) {

@@ -32,13 +32,4 @@ engine::GameObject* Empty(engine::GameObject& parent, const std::string& name, c
     return go;
 }
 
-void SetBases(game::ModuleData& record) {
-    record.damage_Auto_Base = record.damage_Auto.min;
-    record.charges_Auto_Base = static_cast<int32_t>(record.charges_Auto.min);
-    record.cooldown_Auto_Base = record.cooldown_Auto.min;
-    record.damage_Ability_Base = record.damage_Ability.min;
-    record.charges_Ability_Base = static_cast<int32_t>(record.charges_Ability.min);
-    record.cooldown_Ability_Base = record.cooldown_Ability.min;
-}
-
 }  // namespace content

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveType.h"
-#include "game/castle/modules/ModuleData.h"
 
 namespace content {
 
@@ -19,8 +18,5 @@ engine::GameObject* Part(engine::GameObject& parent, const std::string& name, en
                          const engine::Vector3& at, const engine::Vector3& scale, const engine::Color& color);
 // An empty child at a local position (mount and aiming points).
 engine::GameObject* Empty(engine::GameObject& parent, const std::string& name, const engine::Vector3& at);
-
-// The debug editor's starting stats of a record: each stat's lowest step.
-void SetBases(game::ModuleData& record);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/catalogue/ModuleRecord.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "content/catalogue/DefaultModules.h"
@@ -8,7 +9,28 @@
 
 namespace content {
 
-std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, const ModuleBuilder& build) {
+namespace {
+
+void SetStats(game::ModuleData& record, const ModuleStats& stats) {
+    record.damage_Auto = stats.damage_Auto;
+    record.charges_Auto = stats.charges_Auto;
+    record.cooldown_Auto = stats.cooldown_Auto;
+    record.damage_Ability = stats.damage_Ability;
+    record.charges_Ability = stats.charges_Ability;
+    record.cooldown_Ability = stats.cooldown_Ability;
+    record.isNoAbility = stats.isNoAbility;
+    record.damage_Auto_Base = stats.damage_Auto.min;
+    record.charges_Auto_Base = static_cast<int32_t>(stats.charges_Auto.min);
+    record.cooldown_Auto_Base = stats.cooldown_Auto.min;
+    record.damage_Ability_Base = stats.damage_Ability.min;
+    record.charges_Ability_Base = static_cast<int32_t>(stats.charges_Ability.min);
+    record.cooldown_Ability_Base = stats.cooldown_Ability.min;
+}
+
+}  // namespace
+
+std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, const ModuleStats& stats,
+                                                   const ModuleBuilder& build) {
     auto record = std::make_shared<game::ModuleData>();
     record->nameData = line.name;
     record->description = line.description;
@@ -23,6 +45,7 @@ std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, const
     record->infoCharges = line.infoCharges;
     record->nameCooldown = "Перезарядка";
     record->infoCooldown = line.infoCooldown;
+    SetStats(*record, stats);
     const std::weak_ptr<game::ModuleData> weak = record;
     for (int level = 0; level < kModuleLevels; ++level) {
         record->module_Level.emplace_back(

@@ -237,32 +237,30 @@ std::shared_ptr<game::ModuleData> SideCannonsRecord() {
     const ModuleLine line{"Бортовые пушки",     "Пушки по бортам замка",      "SideCannonsModule",
                           game::Location::Side, game::TypeDamage::Cannonball, "Урон",
                           "Урон каждого ядра",  "Выстрелов за залп",          "Секунды между залпами"};
-    auto record = MakeModuleRecord(line, BuildSideCannons);
-    record->damage_Auto = {10.0f, 60.0f, 100};
-    record->charges_Auto = {1.0f, 5.0f, 150};
-    record->cooldown_Auto = {4.0f, 1.5f, 120};
-    record->damage_Ability = {20.0f, 120.0f, 150};
-    record->charges_Ability = {1.0f, 4.0f, 200};
-    record->cooldown_Ability = {14.0f, 6.0f, 180};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {10.0f, 60.0f, 100},
+                             .charges_Auto = {1.0f, 5.0f, 150},
+                             .cooldown_Auto = {4.0f, 1.5f, 120},
+                             .damage_Ability = {20.0f, 120.0f, 150},
+                             .charges_Ability = {1.0f, 4.0f, 200},
+                             .cooldown_Ability = {14.0f, 6.0f, 180}},
+                            BuildSideCannons);
 }
 
 std::shared_ptr<game::ModuleData> TopLaserRecord() {
     const ModuleLine line{
         "Лазер", "Лазерные турели на крыше",    "TopLaserModule", game::Location::Top, game::TypeDamage::Laser,
         "Урон",  "Урон в секунду каждого луча", "Число лучей",    "Дальность лучей"};
-    auto record = MakeModuleRecord(line, BuildTopLaser);
-    record->damage_Auto = {8.0f, 40.0f, 100};
-    record->charges_Auto = {1.0f, static_cast<float>(kLaserTurrets), 150};
-    // The automatic cooldown value is the beams' range.
-    record->cooldown_Auto = {10.0f, 7.0f, 120};
-    record->isNoAbility = true;
-    record->damage_Ability = {1.0f, 1.0f, 0};
-    record->charges_Ability = {1.0f, 1.0f, 0};
-    record->cooldown_Ability = {10.0f, 10.0f, 0};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {8.0f, 40.0f, 100},
+                             .charges_Auto = {1.0f, static_cast<float>(kLaserTurrets), 150},
+                             // The automatic cooldown value is the beams' range.
+                             .cooldown_Auto = {10.0f, 7.0f, 120},
+                             .damage_Ability = {1.0f, 1.0f, 0},
+                             .charges_Ability = {1.0f, 1.0f, 0},
+                             .cooldown_Ability = {10.0f, 10.0f, 0},
+                             .isNoAbility = true},
+                            BuildTopLaser);
 }
 
 std::shared_ptr<game::ModuleData> TopMortarRecord() {
@@ -275,15 +273,14 @@ std::shared_ptr<game::ModuleData> TopMortarRecord() {
                           "Урон каждого снаряда",
                           "Снарядов в обстреле",
                           "Секунды между выстрелами"};
-    auto record = MakeModuleRecord(line, BuildTopMortar);
-    record->damage_Auto = {15.0f, 80.0f, 100};
-    record->charges_Auto = {1.0f, 1.0f, 0};
-    record->cooldown_Auto = {5.0f, 2.0f, 120};
-    record->damage_Ability = {15.0f, 80.0f, 150};
-    record->charges_Ability = {4.0f, 12.0f, 200};
-    record->cooldown_Ability = {15.0f, 7.0f, 180};
-    SetBases(*record);
-    return record;
+    return MakeModuleRecord(line,
+                            {.damage_Auto = {15.0f, 80.0f, 100},
+                             .charges_Auto = {1.0f, 1.0f, 0},
+                             .cooldown_Auto = {5.0f, 2.0f, 120},
+                             .damage_Ability = {15.0f, 80.0f, 150},
+                             .charges_Ability = {4.0f, 12.0f, 200},
+                             .cooldown_Ability = {15.0f, 7.0f, 180}},
+                            BuildTopMortar);
 }
 
 void AddWeaponPools(game::ObjectPoolManager& pools) {
