@@ -11,6 +11,8 @@ class Engine;
 namespace castle {
 
 // Facts about a finished run that the report states.
+// Its implicit members only move and free JSON values, which tidy cannot tell from throwing.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct RunFacts {
     std::string mode;
     int frames = 0;

@@ -210,7 +210,7 @@ void PhysicsWorld::GatherContacts() {
                 }
             }
         }
-        nextPairs.push_back(std::move(p));
+        nextPairs.push_back(p);
         i = j;
     }
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void RecordingAdMediation::ScriptLoads(AdPlacement placement, std::vector<std::optional<AdErrorCode>> answers) {
+void RecordingAdMediation::ScriptLoads(AdPlacement placement, const std::vector<std::optional<AdErrorCode>>& answers) {
     for (auto& a : answers) loadAnswers_[int(placement)].push_back(a);
 }
 

@@ -37,7 +37,7 @@ public:
     AdInfo info{"", "", "TestNetwork", "test_placement", "creative-1", 0.015};
 
     // The answers of the next loads of a placement, in order: nothing for loaded, a code for failed.
-    void ScriptLoads(AdPlacement placement, std::vector<std::optional<AdErrorCode>> answers);
+    void ScriptLoads(AdPlacement placement, const std::vector<std::optional<AdErrorCode>>& answers);
     // The events of the next show of a placement (an empty list: no event at all). Scripts queue.
     void ScriptShow(AdPlacement placement, std::vector<Step> steps);
     // Makes a unit ready without a load, as if one had been loaded earlier.

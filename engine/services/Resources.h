@@ -38,6 +38,8 @@ public:
 
     // Teaches Load<T> to build T from a file; the factory returns T or std::shared_ptr<T> and may throw.
     template <typename T, typename Factory>
+    // The name is moved into the registry; tidy misreads the template as copying it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     static void RegisterType(std::string className, Factory factory) {
         RegisterLoader(typeid(T), std::move(className),
                        [factory = std::move(factory)](const nlohmann::json& json) -> std::shared_ptr<void> {

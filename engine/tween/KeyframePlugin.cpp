@@ -12,11 +12,11 @@ namespace engine {
 
 KeyframePlugin::KeyframePlugin(std::function<Vector3()> getPosition, std::function<void(Vector3)> setPosition,
                                Settings settings)
-    : getVector_(std::move(getPosition)), setVector_(std::move(setPosition)), settings_(settings) {}
+    : getVector_(std::move(getPosition)), setVector_(std::move(setPosition)), settings_(std::move(settings)) {}
 
 KeyframePlugin::KeyframePlugin(std::function<Quaternion()> getRotation, std::function<void(Quaternion)> setRotation,
                                Settings settings)
-    : getRotation_(std::move(getRotation)), setRotation_(std::move(setRotation)), settings_(settings) {}
+    : getRotation_(std::move(getRotation)), setRotation_(std::move(setRotation)), settings_(std::move(settings)) {}
 
 void KeyframePlugin::Begin(bool) {
     if (getVector_) startVector_ = getVector_();

@@ -246,7 +246,7 @@ TweenHandle Tween::Fade(std::function<Color()> getter, std::function<void(Color)
                         float duration) {
     if (!getter || !setter) return {};
     auto getAlpha = [getter] { return getter().a; };
-    auto setAlpha = [getter, setter](float alpha) {
+    auto setAlpha = [getter = std::move(getter), setter = std::move(setter)](float alpha) {
         Color c = getter();
         c.a = alpha;
         setter(c);
