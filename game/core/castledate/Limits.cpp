@@ -1,6 +1,7 @@
 #include "game/core/castledate/Limits.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,11 @@ void ReadFloat(const Json& json, const char* member, float& field) {
     const auto it = json.find(member);
     if (it == json.end()) return;
     if (!it->is_number()) throw std::invalid_argument(engine::Format("Limits.{0} is not a number", member));
-    field = it->template get<float>();
+    // A double beyond float range has no float value; converting it anyway is undefined.
+    const double value = it->template get<double>();
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
+        throw std::out_of_range(engine::Format("Limits.{0} is beyond the range of a float", member));
+    field = static_cast<float>(value);
 }
 
 template <typename Json>

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Format.h"
 #include "game/castle/core/CastleBodyDate.h"
 #include "game/castle/modules/ModuleData.h"
+#include "game/core/castledate/Limits.h"
 #include "game/core/castledate/UpgradeData_Basic.h"
 #include "game/core/castledate/UpgradeData_Module.h"
 
@@ -299,6 +302,45 @@ TEST(UpgradeData_Basic, BuiltFromBodyDataAndInitializeAnnouncesInOrder) {
     record.Upgrade_Tank.Add([&](float v) { heard.push_back(engine::Format("tank {0}", v)); });
     record.Initialize();
     EXPECT_EQ(heard, (std::vector<std::string>{"lives 2", "speed 4.75", "tank 20.5"}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(Limits, ReadFromJsonKeepsMissingMembersAndRefusesWhatAFieldCannotHold) {
+    const struct {
+        const char* text;
+        bool reads;
+    } cases[] = {
+        {R"({"min": 1.5, "max": 10, "basePrice": 50})", true},
+        {R"({"max": 3})", true},
+        {R"({"min": 1e300})", false},
+        {R"({"max": -1e39})", false},
+        {R"({"min": "1"})", false},
+        {R"({"basePrice": 2.5})", false},
+        {R"({"basePrice": 3e9})", false},
+        {R"([1, 2])", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Limits limits{2.0f, 4.0f, 7};
+        const Limits before = limits;
+        bool read = true;
+        try {
+            nlohmann::json::parse(c.text).get_to(limits);
+        } catch (const std::exception&) {
+            read = false;
+        }
+        EXPECT_EQ(read, c.reads);
+        // A refused text leaves the record as it was.
+        EXPECT_TRUE(read || limits == before);
+    }
+    Limits limits{2.0f, 4.0f, 7};
+    nlohmann::json::parse(R"({"max": 3})").get_to(limits);
+    EXPECT_EQ(limits, (Limits{2.0f, 3.0f, 7}));
 }
 
 }  // namespace
