@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "QuietLogTest.h"
 #include "TempDirectory.h"
 #include "engine/core/Debug.h"
 #include "engine/services/MemoryPreferenceStore.h"
@@ -23,23 +24,15 @@ using enginetests::ReadFile;
 using enginetests::TempDirectory;
 namespace fs = std::filesystem;
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public enginetests::QuietLogTest {
 protected:
     void SetUp() override {
-        Debug::SetEcho(false);
-        Debug::BeginCapture();
+        QuietLogTest::SetUp();
         PlayerPrefs::Reset();
     }
     void TearDown() override {
         PlayerPrefs::Reset();
-        Debug::EndCapture();
-        Debug::SetEcho(true);
-    }
-
-    static int Errors() {
-        int n = 0;
-        for (const auto& e : Debug::Captured()) n += e.type == LogType::Error;
-        return n;
+        QuietLogTest::TearDown();
     }
 
     TempDirectory dir;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "QuietLogTest.h"
 #include "TempDirectory.h"
 #include "engine/core/Debug.h"
 #include "engine/services/JsonUtility.h"
@@ -25,25 +26,17 @@ struct Configuration {
     int chassisIndex = 0;
 };
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public enginetests::QuietLogTest {
 protected:
     void SetUp() override {
-        Debug::SetEcho(false);
-        Debug::BeginCapture();
+        QuietLogTest::SetUp();
         Resources::Reset();
         Resources::SetRoot(data.Path());
         Resources::RegisterType<QuestDefinition>("QuestData");
     }
     void TearDown() override {
         Resources::Reset();
-        Debug::EndCapture();
-        Debug::SetEcho(true);
-    }
-
-    static int Errors() {
-        int n = 0;
-        for (const auto& e : Debug::Captured()) n += e.type == LogType::Error;
-        return n;
+        QuietLogTest::TearDown();
     }
 
     TempDirectory outside;
