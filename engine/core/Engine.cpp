@@ -218,8 +218,24 @@ void Engine::Destroy(Object* object, float delaySeconds) {
         delayedDestroys_.push_back({Ref<Object>(object), time_.time + delaySeconds});
         return;
     }
+    // What lies under an object already on its way out goes with it; queued on its own it would be
+    // freed with the parent before its turn came.
+    if (UnderPendingDestroy(object)) return;
     object->destroyPending_ = true;
     pendingDestroys_.push_back(object);
+}
+
+bool Engine::UnderPendingDestroy(const Object* object) {
+    const GameObject* go = nullptr;
+    if (const auto* c = dynamic_cast<const Component*>(object)) {
+        go = c->gameObject_;
+    } else if (const auto* g = dynamic_cast<const GameObject*>(object)) {
+        const Transform* parent = g->transform_->parent();
+        go = parent ? parent->gameObject() : nullptr;
+    }
+    for (; go; go = go->transform_->parent() ? go->transform_->parent()->gameObject() : nullptr)
+        if (go->destroyPending_) return true;
+    return false;
 }
 
 void Engine::DestroyImmediate(Object* object) {
@@ -273,6 +289,8 @@ void Engine::DestroyNow(Object* object) {
     }
     auto* root = dynamic_cast<GameObject*>(object);
     if (!root) return;
+    // Destroys asked for by the subtree's own OnDestroy hooks go with it.
+    root->destroyPending_ = true;
     std::vector<GameObject*> subtree;
     root->CollectSubtree(subtree);
     if (root->activeInHierarchy_) {

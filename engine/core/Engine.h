@@ -111,6 +111,8 @@ private:
     void ProcessDestroys();
     void DestroyNow(Object* object);
     void DestroyComponentNow(Component* c);
+    // The object's scene object (for a component) or a parent of it is queued for destruction.
+    static bool UnderPendingDestroy(const Object* object);
     void CompactDispatchList();
 
     static Engine* current_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -181,6 +182,49 @@ TEST_F(LifecycleTest, DestroyIsDeferredIdempotentAndRecursive) {
     const auto destroy = std::find(g_calls.begin(), g_calls.end(), "root:OnDestroy");
     EXPECT_LT(disable, destroy);
     EXPECT_EQ(world.engine().scene().ObjectCount(), 0u);
+}
+
+// Destroying a parent and, in the same frame, something under it (a child, a component, or a
+// sibling from an OnDestroy hook) destroys each once and frees nothing twice.
+TEST_F(LifecycleTest, DestroyingAParentAndWhatLiesUnderItInOneFrameDestroysEachOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* root, GameObject* child)> destroy;
+    };
+    const Case cases[] = {
+        {"parent, then child",
+         [](GameObject* root, GameObject* child) {
+             Destroy(root);
+             Destroy(child);
+         }},
+        {"parent, then a child's component",
+         [](GameObject* root, GameObject* child) {
+             Destroy(root);
+             Destroy(child->GetComponent<Recorder>());
+         }},
+        {"parent, whose OnDestroy destroys the child",
+         [](GameObject* root, GameObject* child) {
+             root->GetComponent<Recorder>()->onDestroy = [child](Recorder&) { Destroy(child); };
+             Destroy(root);
+         }},
+        {"child, then parent",
+         [](GameObject* root, GameObject* child) {
+             Destroy(child);
+             Destroy(root);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = world.engine().Instantiate(TwoLevelPrefab());
+        GameObject* child = root->transform()->GetChild(0)->gameObject();
+        world.Frame();
+        g_calls.clear();
+        c.destroy(root, child);
+        world.Frame();
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "root:OnDestroy"), 1);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child:OnDestroy"), 1);
+        EXPECT_EQ(world.engine().scene().ObjectCount(), 0u);
+    }
 }
 
 TEST_F(LifecycleTest, DestroyOfInactiveObjectSkipsOnDisable) {
