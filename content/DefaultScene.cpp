@@ -12,6 +12,7 @@
 #include "content/play/DataObjects.h"
 #include "content/play/PlayContent.h"
 #include "content/play/ServicesContent.h"
+#include "content/play/StartScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QuaternionMath.h"
@@ -112,7 +113,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     engine.CreateGameObject("Progress")->AddComponent<game::ProgressManager>();
     engine.CreateGameObject("Level")->AddComponent<game::LevelHandler>();
     BuildHud(engine);
-    BuildPlayContent(engine);
+    StartScreen* startScreen = BuildPlayContent(engine);
 
     auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();
     manager->allCastleFeatures = catalogue;
@@ -121,7 +122,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     manager->gameObject()->AddComponent<PlayDebugKeys>();
     BuildServices(engine, *manager);
     // Last, so the run starts after the music's first frame has chosen the menu track.
-    manager->gameObject()->AddComponent<RunStarter>();
+    manager->gameObject()->AddComponent<RunStarter>()->startScreen = startScreen;
 }
 
 }  // namespace content

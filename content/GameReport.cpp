@@ -1,5 +1,7 @@
 #include "content/GameReport.h"
 
+#include "content/play/PausePanel.h"
+#include "content/play/PoolContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -69,7 +71,9 @@ nlohmann::json GameReport(engine::Engine& engine) {
     int objects = 0;
     for (engine::GameObject* go : engine.scene().Objects()) objects += go->IsAlive() && go->activeInHierarchy();
     game["activeObjects"] = objects;
-    game["hasMainCamera"] = engine::Camera::main() != nullptr;
+    const engine::Camera* camera = engine::Camera::main();
+    game["hasMainCamera"] = camera != nullptr;
+    if (camera) game["camera"] = {{"fieldOfView", camera->fieldOfView}};
 
     if (const game::PlayerCastle* castle = game::PlayerCastle::Instance) {
         const game::ChassisBase* chassis = castle->CurrentChassis();
@@ -82,6 +86,7 @@ nlohmann::json GameReport(engine::Engine& engine) {
         c["castleLevel"] = castle->CastleLevel();
         c["chassis"] = chassis ? chassis->gameObject()->name : "";
         c["speed"] = chassis ? chassis->Speed() : 0.0f;
+        if (chassis) c["stamina"] = {{"current", chassis->availableTimeBoost}, {"max", chassis->maxBoostTime}};
         game["castle"] = c;
     }
     game["playerDead"] = game::BasicEntity::PlayerIsDead();
@@ -117,6 +122,13 @@ nlohmann::json GameReport(engine::Engine& engine) {
     game["recovery"] = timers;
 
     nlohmann::json screens = nlohmann::json::array();
+    const auto shown = [&engine](const char* name) {
+        for (engine::GameObject* go : engine.scene().Objects())
+            if (go->IsAlive() && go->name == name && go->activeInHierarchy()) return true;
+        return false;
+    };
+    if (shown(kStartScreenName)) screens.push_back("start");
+    if (shown(kPausePanelName)) screens.push_back("pause");
     const game::UI_Lose_Panel* lose =
         game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
     if (lose && lose->gameObject()->activeInHierarchy()) screens.push_back("lose");

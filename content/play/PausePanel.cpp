@@ -1,5 +1,6 @@
 #include "content/play/PausePanel.h"
 
+#include "content/play/StartScreen.h"
 #include "content/play/UiBits.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@ void PausePanel::OnDestroy() {
 }
 
 void PausePanel::Toggle() {
+    if (const StartScreen* start = startScreen.Get(); start && start->InTheWay()) return;
     if (open)
         Close();
     else

@@ -9,6 +9,8 @@ class GameObject;
 
 namespace content {
 
+class StartScreen;
+
 // The pause: its key or the on-screen button opens the panel and pauses the game; the key again
 // or the panel's button closes it and resumes.
 class PausePanel : public engine::Behaviour {
@@ -17,6 +19,8 @@ public:
     engine::Ref<engine::GameObject> panel;
     // Opens and closes the panel.
     engine::KeyCode toggleKey = engine::KeyCode::P;
+    // While it holds the run (or the press that let it go) the pause stays shut.
+    engine::Ref<StartScreen> startScreen;
 
     // Opens the panel when closed, closes it when open.
     void Toggle();

@@ -4,15 +4,18 @@
 #include "content/play/PausePanel.h"
 #include "content/play/PlayReadout.h"
 #include "content/play/PoolContent.h"
+#include "content/play/StartScreen.h"
 #include "content/play/TankGuidance.h"
 #include "content/units/UnitGroups.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/pool/ObjectPoolManager.h"
 
 namespace content {
 
-void BuildPlayContent(engine::Engine& engine) {
+StartScreen* BuildPlayContent(engine::Engine& engine) {
     engine::GameObject* canvasObject = engine.CreateGameObject(kPlayCanvasName);
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
@@ -21,12 +24,15 @@ void BuildPlayContent(engine::Engine& engine) {
     canvas->sortingOrder = 10;
 
     BuildPlayReadout(canvasObject);
-    BuildPausePanel(canvasObject);
-    BuildPools(engine, canvasObject);
+    PausePanel* pause = BuildPausePanel(canvasObject);
+    game::ObjectPoolManager* pools = BuildPools(engine, canvasObject);
     BuildEconomy(engine);
     // Before the pools are built: the groups listen for them from their first frame.
     BuildUnitGroups(engine);
     BuildTankGuidance(engine, kCollectionPointName);
+    auto* start = pools->_startScreen ? pools->_startScreen->GetComponent<StartScreen>() : nullptr;
+    pause->startScreen = start;
+    return start;
 }
 
 }  // namespace content

@@ -3,15 +3,27 @@
 
 namespace content {
 
-// The screen shown once the pools are built: its button, any key or a press lets the player in,
-// starting the run when none is running yet.
+// The screen shown once the pools are built: its button, any key or a press lets the player in.
+// The run started behind it waits, paused, until then.
 class StartScreen : public engine::Behaviour {
 public:
-    // Hides the screen and starts a run when there is no castle yet.
+    // Holds the run that has just started paused until the player lets it go.
+    void HoldRun();
+    // Hides the screen and lets the held run go; starts a run when there is no castle yet.
     void Dismiss();
+    // Holding the run, showing, or let go of within this frame: the press that dismissed it opens
+    // nothing else.
+    bool InTheWay() const;
 
 protected:
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    void LetGo();
+
+    bool holding = false;
+    int dismissedFrame = -1;
 };
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,9 +11,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowRig.h"
 #include "engine/testing/World.h"
+#include "game/castle/absorb/ResourceAssemblyVisualizer.h"
+#include "game/castle/bank/ResourceCollectionArea.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/chassis/ChassisData.h"
 #include "game/castle/chassis/WheelsChassis.h"
@@ -20,11 +24,15 @@
 #include "game/castle/core/CastleBodyDate.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/BasicEntity.h"
+#include "game/castle/modules/TopLaserModule.h"
 #include "game/core/AllCastleFeatures.h"
 #include "game/core/ConfigurateCastle.h"
 #include "game/core/camera/MainCamera.h"
+#include "game/core/gamecore/GameCicle.h"
 #include "game/core/gamecore/GameManager.h"
+#include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/progression/PlayerConfigurationSO.h"
+#include "game/core/progression/ProgressManager.h"
 #include "game/core/sound/MusicManager.h"
 #include "game/ui/new/UI_Manager.h"
 #include "game/ui/panel/UI_Lose_Panel.h"
@@ -64,6 +72,16 @@ struct Game {
         input().QueueKey(key, false);
         world.Frame();
     }
+    // Waits for the start screen after the loading one, then lets the player in with a key.
+    void LetIn() {
+        for (int i = 0; i < 200 && !StartScreenShown(); ++i) world.Frame();
+        ASSERT_TRUE(StartScreenShown());
+        Press(KeyCode::Return);
+    }
+    bool StartScreenShown() const {
+        const game::ObjectPoolManager* pools = game::ObjectPoolManager::Instance;
+        return pools && pools->_startScreen && pools->_startScreen->gameObject()->activeInHierarchy();
+    }
     PlayerCastle* castle() const { return PlayerCastle::Instance; }
     game::ChassisBase* chassis() const { return castle() ? castle()->CurrentChassis() : nullptr; }
     Vector3 at() const { return chassis()->transform()->position(); }
@@ -98,12 +116,29 @@ TEST(DefaultCatalogue, HasOneBodyLineOfFourLevelsAndTwoWheeledChassisLines) {
     }
 }
 
-TEST(DefaultScene, BuildsAndStartsARunFromTheSavedLoadoutOnTheFirstFrame) {
+// The run is built on the first frame from the saved loadout and waits, paused, behind the loading
+// and start screens: nothing drives, fights or is absorbed until the player is let in.
+TEST(DefaultScene, BuildsTheRunOnTheFirstFrameAndHoldsItStillBehindTheStartScreen) {
     Game g;
     ASSERT_NE(game::GameManager::Instance, nullptr);
     EXPECT_EQ(g.castle(), nullptr);
     g.world.Frames(3);
     ASSERT_NE(g.castle(), nullptr);
+    EXPECT_TRUE(game::GameCicle::Instance->pauseStatus);
+    EXPECT_EQ(game::MusicManager::Instance->currentState, game::MusicManager::MusicState::Menu);
+    g.world.Seconds(4.0f);
+    EXPECT_TRUE(g.StartScreenShown());
+    EXPECT_NEAR(g.at().z, 0.0f, 0.05f);
+    EXPECT_EQ(game::ProgressManager::Instance->GetCurrentAmount(), 0) << "nothing was fought or absorbed";
+    EXPECT_EQ(game::ResourceAssemblyVisualizer::Instance->AvailableCurrency(), game::CurrencyCost());
+    for (const auto& module : g.castle()->modulesBase)
+        if (auto* laser = dynamic_cast<game::TopLaserModule*>(module.Get())) {
+            EXPECT_EQ(laser->BusyBeams(), 0);
+        }
+
+    g.LetIn();
+    EXPECT_FALSE(g.StartScreenShown());
+    EXPECT_FALSE(game::GameCicle::Instance->pauseStatus);
     EXPECT_EQ(g.castle()->gameObject()->name, "PlayerCastle");
     ASSERT_NE(g.chassis(), nullptr);
     EXPECT_EQ(g.castle()->configurateCastle->chassisData,
@@ -125,7 +160,7 @@ TEST(DefaultScene, BuildsAndStartsARunFromTheSavedLoadoutOnTheFirstFrame) {
 
 TEST(DefaultScene, KeysDriveSteerAndBoostTheCastleAndTheCameraFollowsWithAWiderView) {
     Game g;
-    g.world.Seconds(0.5f);
+    g.LetIn();
     const Vector3 start = g.at();
     g.Hold(KeyCode::W, 2.0f);
     const Vector3 driven = g.at();
@@ -160,7 +195,7 @@ TEST(DefaultScene, KeysDriveSteerAndBoostTheCastleAndTheCameraFollowsWithAWiderV
 
 TEST(DefaultScene, TheMouseJoystickDrivesTheCastle) {
     Game g;
-    g.world.Seconds(0.5f);
+    g.LetIn();
     const Vector3 start = g.at();
     // Press on the left of the screen and pull straight up.
     engine::PointerEvent e;
@@ -185,7 +220,7 @@ TEST(DefaultScene, TheMouseJoystickDrivesTheCastle) {
 
 TEST(DefaultScene, TheDamageKeyKillsTheCastleAndTheRestartKeyRevivesItAtTheSpawnPoint) {
     Game g;
-    g.world.Seconds(0.5f);
+    g.LetIn();
     g.Hold(KeyCode::W, 1.5f);
     ASSERT_GT(g.at().z, 4.0f);
     const float lives = g.castle()->Health().MaxHealth();
@@ -212,6 +247,80 @@ TEST(DefaultScene, TheDamageKeyKillsTheCastleAndTheRestartKeyRevivesItAtTheSpawn
     // The revived castle drives again.
     g.Hold(KeyCode::W, 1.5f);
     EXPECT_GT(g.at().z, 4.0f);
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
+// A Gold extra on the shipped castle, whose body carries both absorbing zones, is paid into the tank
+// once: the coins that fly in to show it pay nothing more.
+TEST(DefaultScene, AGoldExtraIsPaidIntoTheTankOnceWhileItsCoinsFlyIn) {
+    Game g;
+    g.LetIn();
+    const game::ResourceAssemblyVisualizer* tank = game::ResourceAssemblyVisualizer::Instance;
+    const int before = tank->AvailableCurrency().gold;
+    g.castle()->AddExtra(3.0f, game::BonusType::Gold);
+    EXPECT_EQ(tank->AvailableCurrency().gold, before + 3);
+    g.world.Seconds(6.0f);
+    EXPECT_EQ(tank->AvailableCurrency().gold, before + 3);
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
+// Dying with the throttle held and restarting brings a still castle back to the spawn point: it
+// neither sinks into the ground nor is thrown up, and the camera frames it from outside.
+TEST(DefaultScene, ARestartWithTheThrottleHeldBringsAStillCastleBackToTheSpawnPoint) {
+    Game g;
+    g.LetIn();
+    g.input().QueueKey(KeyCode::W, true);
+    g.world.Seconds(1.5f);
+    for (int i = 0; i < 10 && !g.castle()->IsDead(); ++i) g.Press(KeyCode::K);
+    ASSERT_TRUE(g.castle()->IsDead());
+    g.world.Seconds(0.5f);
+    g.Press(KeyCode::Return);
+    g.world.Frames(4);
+    EXPECT_NEAR(g.at().x, 0.0f, 0.1f);
+    EXPECT_NEAR(g.at().z, 0.0f, 0.1f);
+    EXPECT_LT(engine::Magnitude(g.chassis()->Rigidbody()->velocity()), 1.0f);
+    float lowest = g.at().y, highest = g.at().y;
+    for (int i = 0; i < 60; ++i) {
+        g.world.Frame();
+        lowest = std::min(lowest, g.at().y);
+        highest = std::max(highest, g.at().y);
+    }
+    EXPECT_GT(lowest, 0.85f);
+    EXPECT_LT(highest, 1.2f);
+    EXPECT_GT(engine::Magnitude(engine::Camera::main()->transform()->position() - g.at()), 5.0f);
+    g.input().QueueKey(KeyCode::W, false);
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
+// A delivery holds the castle while the throttle is held: its drive sphere stays under it, and the
+// castle leaves at its own speed once let go.
+TEST(DefaultScene, AfterADeliveryTheCastleLeavesAtItsOwnSpeed) {
+    Game g;
+    g.LetIn();
+    g.castle()->AddResource(game::CurrencyCost(3, 0, 0));
+    auto* area = g.world.engine().FindObjectOfType<game::ResourceCollectionArea>();
+    ASSERT_NE(area, nullptr);
+    g.input().QueueKey(KeyCode::W, true);
+    g.world.Seconds(1.0f);
+    auto* wheels = dynamic_cast<game::WheelsChassis*>(g.chassis());
+    ASSERT_NE(wheels, nullptr);
+    const Vector3 below = wheels->rb_Dop->transform()->position() - g.at();
+    area->transform()->SetPosition(g.at() - Vector3(0.0f, 1.0f, 0.0f));
+    g.world.Frames(3);
+    ASSERT_TRUE(area->isAnimation);
+    const Vector3 held = g.at();
+    g.world.Seconds(0.3f);
+    EXPECT_NEAR(engine::Magnitude(g.at() - held), 0.0f, 0.01f);
+    EXPECT_NEAR(engine::Magnitude(wheels->rb_Dop->transform()->position() - g.at() - below), 0.0f, 0.05f);
+    area->transform()->SetPosition({-14, 0, -12});
+    float fastest = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        g.world.Frame();
+        fastest = std::max(fastest, engine::Magnitude(g.chassis()->Rigidbody()->velocity()));
+    }
+    EXPECT_FALSE(area->isAnimation);
+    EXPECT_LT(fastest, g.chassis()->Speed() + 0.5f);
+    g.input().QueueKey(KeyCode::W, false);
     EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
 }
 

@@ -58,12 +58,20 @@ TEST(PlayContent, EveryKindGetsAPoolBehindTheLoadingScreenAndTheStartScreenFollo
     }
 }
 
+// On the start screen the pause key only lets the player in; then it pauses and resumes.
 TEST(PlayContent, ThePauseKeyPausesAndResumesTheGame) {
     Game g;
-    g.world.Frames(5);
     auto* pause = g.world.engine().FindObjectOfType<content::PausePanel>();
     ASSERT_NE(pause, nullptr);
     ASSERT_NE(game::GameCicle::Instance, nullptr);
+    g.world.Frames(60);
+    ASSERT_TRUE(game::ObjectPoolManager::Instance->_startScreen->gameObject()->activeSelf());
+    EXPECT_TRUE(game::GameCicle::Instance->pauseStatus) << "the run waits behind the start screen";
+    g.Press(engine::KeyCode::P);
+    EXPECT_FALSE(game::ObjectPoolManager::Instance->_startScreen->gameObject()->activeSelf());
+    EXPECT_FALSE(pause->IsOpen());
+    EXPECT_FALSE(game::GameCicle::Instance->pauseStatus);
+
     const struct {
         bool open;
         float tweenScale;

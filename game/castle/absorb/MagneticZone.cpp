@@ -67,6 +67,8 @@ void MagneticZone::EnterEnemy(engine::Collider* collider) {
     BasicEntity* entity = collider->gameObject()->GetComponent<BasicEntity>();
     BasicEntity* owner = basicEntity.Get();
     if (!entity || !owner || entity == owner) return;
+    // A dead castle takes nothing in.
+    if (const PlayerCastle* castle = OwnerCastle(); castle && castle->IsDead()) return;
     // Taken already (or paid out and leaving): absorbing it again would pay its reward twice.
     if (entity->IsEat() || entity->IsDead()) return;
     if (owner->Level() < entity->Level()) return;

@@ -25,6 +25,12 @@ int32_t AddPositive(int32_t held, int32_t amount) {
     return int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
+// Adds an amount that may be a debit: the tank never holds less than nothing nor wraps at the top.
+int32_t Credit(int32_t held, int32_t amount) {
+    const int64_t sum = int64_t(held) + amount;
+    return int32_t(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
 int32_t TakePart(int32_t& held, int32_t wanted) {
     const int32_t taken = std::clamp(wanted, 0, std::max(held, 0));
     held -= taken;
@@ -59,9 +65,9 @@ float ResourceAssemblyVisualizer::Capacity() {
 }
 
 void ResourceAssemblyVisualizer::AddResources(const CurrencyCost& currencyCost) {
-    availableCurrency.gold = AddPositive(availableCurrency.gold, currencyCost.gold);
-    availableCurrency.rubies = AddPositive(availableCurrency.rubies, currencyCost.rubies);
-    availableCurrency.diamonds = AddPositive(availableCurrency.diamonds, currencyCost.diamonds);
+    availableCurrency.gold = Credit(availableCurrency.gold, currencyCost.gold);
+    availableCurrency.rubies = Credit(availableCurrency.rubies, currencyCost.rubies);
+    availableCurrency.diamonds = Credit(availableCurrency.diamonds, currencyCost.diamonds);
     UpdateResources.Invoke(availableCurrency, TankCapacity);
 
     if (currencyCost.gold <= 0 || !gold || !animate) return;
@@ -137,6 +143,8 @@ engine::Vector3 ResourceAssemblyVisualizer::GetLastItem() {
 
 void ResourceAssemblyVisualizer::OnCastleLevelUp(PlayerCastle* player) {
     if (player != playerCastle.Get()) return;
+    // The new level's body starts without the pieces; the carried money and fill stay.
+    ClearStack();
     FollowBody();
 }
 

@@ -56,7 +56,8 @@ public:
     // The tank's size: the tank upgrade value (0 while the upgrade store is not ready).
     static float Capacity();
 
-    // A payment into the tank: adds its positive parts and stacks a piece per gold unit.
+    // A payment into the tank: each part is added (a negative one debits, down to nothing at most)
+    // and a piece is stacked per gold unit paid.
     void AddResources(const CurrencyCost& currencyCost);
     // The coin zone's test: true (and the weight counted) when a pickup of this weight fits.
     bool CheckingCapacityInTank(int value);
@@ -66,7 +67,7 @@ public:
     CurrencyCost TakeResources(const CurrencyCost& wanted);
     // Takes the top piece off the stack and answers where it was; the captain slot when none.
     engine::Vector3 GetLastItem();
-    // The castle changed level: the stack moves to the new body.
+    // The castle changed level: the stack is cleared; the carried money and fill stay.
     void OnCastleLevelUp(PlayerCastle* player);
 
 protected:

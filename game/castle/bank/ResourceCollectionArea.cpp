@@ -68,9 +68,9 @@ void ResourceCollectionArea::OnDestroy() {
 void ResourceCollectionArea::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     engine::Debug::Log(other->gameObject()->name);
-    // Units, pickups and enemy castles pass through; only the player castle delivers.
+    // Units, pickups and enemy castles pass through; only the player castle delivers, and only alive.
     PlayerCastle* player = PlayerCastle::Instance;
-    if (!player || other->GetComponentInParent<PlayerCastle>() != player) return;
+    if (!player || player->IsDead() || other->GetComponentInParent<PlayerCastle>() != player) return;
     Animation();
 }
 
@@ -132,7 +132,9 @@ void ResourceCollectionArea::Finish() {
 
 void ResourceCollectionArea::Release() {
     PlayerCastle* player = PlayerCastle::Instance;
-    if (engine::Rigidbody* body = player ? player->Rigidbody() : nullptr) body->isKinematic = false;
+    // A castle that died meanwhile stays as its death left it.
+    if (engine::Rigidbody* body = player && !player->IsDead() ? player->Rigidbody() : nullptr)
+        body->isKinematic = false;
     if (!cameraMoved) return;
     cameraMoved = false;
     engine::FollowRig* rig = MainCamera::Instance ? MainCamera::Instance->VirtualCamera() : nullptr;

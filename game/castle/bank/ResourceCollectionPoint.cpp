@@ -16,9 +16,9 @@
 namespace game {
 
 void ResourceCollectionPoint::OnTriggerEnter(engine::Collider* other) {
-    // Units, pickups and enemy castles pass through; only the player castle banks.
+    // Units, pickups and enemy castles pass through; only the player castle banks, and only alive.
     PlayerCastle* player = PlayerCastle::Instance;
-    if (!other || !player || other->GetComponentInParent<PlayerCastle>() != player) return;
+    if (!other || !player || player->IsDead() || other->GetComponentInParent<PlayerCastle>() != player) return;
     DumpResources();
 }
 

@@ -36,9 +36,16 @@ void WheelsChassis::UpdateChassis() { AudioManager(); }
 
 void WheelsChassis::FixedUpdateChassis() {
     BoostUpdate();
-    PinDriveSphere();
     engine::Rigidbody* body = castleRigidbody.Get();
     engine::Rigidbody* sphere = rb_Dop.Get();
+    // A castle held in place (a delivery) is not driven: the sphere would roll away under it and
+    // drag the castle after it at speed once let go.
+    if (body && body->isKinematic) {
+        HoldDriveSphere();
+        Visuals();
+        return;
+    }
+    PinDriveSphere();
     const float dt = engine::Time::deltaTime();
 
     horizontalInput += (steering - horizontalInput) * Clamp01(dt * lerpInput);
@@ -200,6 +207,10 @@ void WheelsChassis::Start() {
 
 void WheelsChassis::FixedUpdate() {
     if (!started) return;
+    if (engine::Rigidbody* body = castleRigidbody.Get(); body && body->isKinematic) {
+        HoldDriveSphere();
+        return;
+    }
     PinDriveSphere();
     FollowDriveSphere();
 }
@@ -239,6 +250,15 @@ void WheelsChassis::PinDriveSphere() {
     sphereTransform->SetPositionAndRotation(
         castleTransform->position() + engine::Rotate(castleRotation, relativePosition),
         castleRotation * relativeRotation);
+}
+
+void WheelsChassis::HoldDriveSphere() {
+    engine::Rigidbody* body = castleRigidbody.Get();
+    engine::Rigidbody* sphere = rb_Dop.Get();
+    if (!started || !body || !sphere || body == sphere) return;
+    sphere->transform()->SetPosition(body->transform()->TransformPoint(sphereOffset));
+    sphere->SetVelocity(engine::Vector3(0.0f));
+    sphere->SetAngularVelocity(engine::Vector3(0.0f));
 }
 
 void WheelsChassis::FollowDriveSphere() {

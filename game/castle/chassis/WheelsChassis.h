@@ -136,6 +136,8 @@ private:
     void PinDriveSphere();
     // Keeps the castle moving with the sphere at the offset it was built with.
     void FollowDriveSphere();
+    // Keeps the sphere still at its offset under a castle that is held in place.
+    void HoldDriveSphere();
 
     // The sphere's position in the castle body's frame, taken on the first frame.
     engine::Vector3 sphereOffset{0.0f};

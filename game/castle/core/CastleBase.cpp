@@ -61,12 +61,18 @@ void CastleBase::Start() {
 
 void CastleBase::Update() {
     if (isDead || !isMovementEnabled || IsPause) return;
-    if (ChassisBase* chassis = currentChassis.Get()) chassis->UpdateChassis();
+    if (ChassisBase* chassis = DrivenChassis()) chassis->UpdateChassis();
 }
 
 void CastleBase::FixedUpdate() {
     if (isDead || !isMovementEnabled || IsPause) return;
-    if (ChassisBase* chassis = currentChassis.Get()) chassis->FixedUpdateChassis();
+    if (ChassisBase* chassis = DrivenChassis()) chassis->FixedUpdateChassis();
+}
+
+ChassisBase* CastleBase::DrivenChassis() const {
+    ChassisBase* chassis = currentChassis.Get();
+    // A chassis switched off (a restart re-seating it) would gather speed it cannot spend.
+    return chassis && chassis->isActiveAndEnabled() ? chassis : nullptr;
 }
 
 void CastleBase::LateUpdate() {

@@ -261,6 +261,8 @@ private:
     // fresh upgrade record where it has none.
     void ListStandingModules(ConfigurateCastle& configuration);
 
+    // The chassis the movement ticks drive: the current one while it is switched on.
+    ChassisBase* DrivenChassis() const;
     void WireEntity();
     void UnwireEntity();
 

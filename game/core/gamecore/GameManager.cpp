@@ -11,6 +11,7 @@
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/castle/captain/CaptainDataBase.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/chassis/ChassisData.h"
@@ -190,6 +191,13 @@ engine::Task<> GameManager::RestartSteps() {
             chassis->transform()->SetLocalRotation(engine::Identity());
         }
     }
+    // The rebuild keeps the motion it found; the castle of a new run starts still, whatever the
+    // dead one was doing.
+    if (ChassisBase* seated = castle->CurrentChassis())
+        if (engine::Rigidbody* body = seated->Rigidbody()) {
+            body->SetVelocity(engine::Vector3(0.0f));
+            body->SetAngularVelocity(engine::Vector3(0.0f));
+        }
     if (chassis) chassis->SetActive(true);
 }
 

@@ -28,7 +28,9 @@ struct RebuildWorld : AbsorbWorld {
     }
 };
 
-TEST(CastleRebuild, CoinsInFlightAndTheStackCarryOverToTheNewBody) {
+// Coins in flight carry over to the new level's body and pay as they would have; the stack starts
+// again on it, the carried money staying.
+TEST(CastleRebuild, CoinsInFlightCarryOverToTheNewBodyAndTheStackStartsAgain) {
     RebuildWorld w;
     ASSERT_NE(w.body, nullptr);
     const int owned = w.CoinsOwned(PoolableType::Gold);
@@ -49,8 +51,8 @@ TEST(CastleRebuild, CoinsInFlightAndTheStackCarryOverToTheNewBody) {
     auto* newBody = dynamic_cast<game::PlayerCastleBody*>(w.castle->CastleBody());
     ASSERT_NE(newBody, nullptr);
     EXPECT_EQ(newBody->magneticZoneEnemy->CoinsInFlight(), 3);
-    EXPECT_EQ(w.tank->resource.size(), 4u);
-    EXPECT_TRUE(w.StackOnCurrentBody());
+    EXPECT_TRUE(w.tank->resource.empty());
+    EXPECT_EQ(w.tank->AvailableCurrency(), CurrencyCost(4, 0, 0));
     EXPECT_EQ(w.CoinsOwned(PoolableType::Gold), owned);
 
     w.Run(6.0f);
@@ -59,7 +61,7 @@ TEST(CastleRebuild, CoinsInFlightAndTheStackCarryOverToTheNewBody) {
     ASSERT_EQ(w.paid.size(), 6u);
     for (size_t i = 1; i < 6; ++i) EXPECT_NEAR(w.paid[i].first - start, 2.0f * (0.1f + 0.1f * float(i)) + 3.0f, 0.05f);
     EXPECT_EQ(w.tank->AvailableCurrency(), CurrencyCost(9, 0, 0));
-    EXPECT_EQ(w.tank->resource.size(), 9u);
+    EXPECT_EQ(w.tank->resource.size(), 5u);
     EXPECT_TRUE(w.StackOnCurrentBody());
     EXPECT_EQ(w.CoinsOut(PoolableType::Gold), 0);
     EXPECT_EQ(w.CoinsOwned(PoolableType::Gold), owned);

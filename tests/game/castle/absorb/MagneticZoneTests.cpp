@@ -28,6 +28,7 @@ TEST(ZoneGate, TakesWhatTheCastleOutranksOrMatchesAndLeavesTheRest) {
         int ownerLevel;
         int level;
         bool taken;
+        bool castleDead = false;
     };
     const Case cases[] = {
         {"lower creature", false, Offer::Creature, 2, 1, true},
@@ -39,12 +40,15 @@ TEST(ZoneGate, TakesWhatTheCastleOutranksOrMatchesAndLeavesTheRest) {
         {"a creature in the coin zone", true, Offer::Creature, 2, 1, false},
         {"a pickup in the coin zone", true, Offer::Pickup, 2, 1, true},
         {"a higher pickup in the coin zone", true, Offer::Pickup, 2, 3, false},
+        {"a creature, the castle dead", false, Offer::Creature, 2, 1, false, true},
+        {"a pickup, the castle dead", true, Offer::Pickup, 2, 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AbsorbWorld w;
         w.AddPools();
         w.AddCastle(c.ownerLevel);
+        if (c.castleDead) w.castle->OnDeath(nullptr);
         game::MagneticZone* zone = c.coinZone ? w.CoinZone() : w.CreatureZone();
         int absorbed = 0;
         int absorptions = 0;

@@ -45,7 +45,9 @@ TEST(TankCapacity, AcceptsWhatFitsAndSignalsWhenItIsFull) {
     }
 }
 
-TEST(TankMoney, PaymentsAddTheirPositivePartsWithoutWrappingAndAnnounceMoneyAndFill) {
+// Payments add each part, a negative one debiting down to nothing at most (a Gold extra of -2.9
+// takes 2), nothing wraps at the top, and every payment announces the money and the fill.
+TEST(TankMoney, PaymentsAddDebitsTakeNeverBelowNothingAndNothingWraps) {
     AbsorbWorld w;
     w.AddCastle();
     std::vector<std::pair<CurrencyCost, int32_t>> updates;
@@ -53,13 +55,15 @@ TEST(TankMoney, PaymentsAddTheirPositivePartsWithoutWrappingAndAnnounceMoneyAndF
     w.tank->TankCapacity = 4;
 
     w.castle->AddResource({5, 2, 1});
-    w.castle->AddResource({-3, 0, 7});
+    w.castle->AddExtra(-2.9f, game::BonusType::Gold);
+    w.castle->AddResource({-1, -5, 7});
     w.castle->AddResource({std::numeric_limits<int32_t>::max(), 0, 0});
 
-    ASSERT_EQ(updates.size(), 3u);
+    ASSERT_EQ(updates.size(), 4u);
     EXPECT_EQ(updates[0], std::make_pair(CurrencyCost(5, 2, 1), 4));
-    EXPECT_EQ(updates[1], std::make_pair(CurrencyCost(5, 2, 8), 4));
-    EXPECT_EQ(w.tank->AvailableCurrency(), CurrencyCost(std::numeric_limits<int32_t>::max(), 2, 8));
+    EXPECT_EQ(updates[1], std::make_pair(CurrencyCost(3, 2, 1), 4));
+    EXPECT_EQ(updates[2], std::make_pair(CurrencyCost(2, 0, 8), 4));
+    EXPECT_EQ(w.tank->AvailableCurrency(), CurrencyCost(std::numeric_limits<int32_t>::max(), 0, 8));
 }
 
 TEST(TankStack, FifteenPiecesStepUpTenTimesAndComeOffTopFirst) {

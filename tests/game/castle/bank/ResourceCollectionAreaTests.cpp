@@ -95,6 +95,31 @@ TEST(Delivery, TheCameraFramesCastleAndAreaAndReturnsToTheCastleAfterwards) {
     EXPECT_EQ(w.rig->Follow.Get(), castlePoint);
 }
 
+// A dead castle delivers nothing, and one that dies while delivering is not let go when it ends.
+TEST(Delivery, ADeadCastleStartsNoneAndOneDyingMidwayStaysAsItsDeathLeftIt) {
+    {
+        BankWorld w;
+        w.SetGoal(5);
+        w.castle->AddResource({3, 0, 0});
+        w.castle->OnDeath(nullptr);
+        w.world.Frame();
+        w.area->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+        w.Run(0.1f);
+        EXPECT_EQ(w.started, 0);
+        EXPECT_EQ(w.tank->AvailableCurrency(), CurrencyCost(3, 0, 0));
+    }
+    {
+        BankWorld w;
+        w.SetGoal(5);
+        w.castle->AddResource({3, 0, 0});
+        w.area->Animation();
+        w.castle->OnDeath(nullptr);
+        w.Run(1.0f);
+        EXPECT_EQ(w.stopped, 1);
+        EXPECT_TRUE(w.CastleFrozen());
+    }
+}
+
 TEST(Delivery, OnlyThePlayerCastleStartsOneAndNotWhileOneRunsOrOnceTheGoalIsMet) {
     BankWorld w;
     w.SetGoal(2);

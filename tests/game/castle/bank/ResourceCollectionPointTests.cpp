@@ -60,11 +60,14 @@ TEST(Banking, OnlyThePlayerCastleTouchingThePointBanks) {
     struct Case {
         const char* who;
         bool castle;
+        bool banks;
     };
-    for (const Case& c : {Case{"a creature", false}, Case{"the player castle", true}}) {
+    for (const Case& c : {Case{"a creature", false, false}, Case{"the player castle", true, true},
+                          Case{"the dead player castle", true, false}}) {
         SCOPED_TRACE(c.who);
         BankWorld w;
         w.castle->AddResource({4, 0, 1});
+        if (c.castle && !c.banks) w.castle->OnDeath(nullptr);
         engine::Vector3 at(0.0f);
         if (!c.castle) {
             game::BasicEntity* creature = w.Creature(1, {}, false, {30.0f, 0.0f, 30.0f});
@@ -74,8 +77,8 @@ TEST(Banking, OnlyThePlayerCastleTouchingThePointBanks) {
         w.world.Frame();
         w.bank->transform()->SetPosition(at);
         w.Run(0.1f);
-        EXPECT_EQ(w.Wallet(), c.castle ? CurrencyCost(4, 0, 1) : CurrencyCost());
-        EXPECT_EQ(w.tank->AvailableCurrency(), c.castle ? CurrencyCost() : CurrencyCost(4, 0, 1));
+        EXPECT_EQ(w.Wallet(), c.banks ? CurrencyCost(4, 0, 1) : CurrencyCost());
+        EXPECT_EQ(w.tank->AvailableCurrency(), c.banks ? CurrencyCost() : CurrencyCost(4, 0, 1));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -135,6 +136,27 @@ TEST_F(WheelsChassisTest, SteeringTurnsTheCastleAndReversingSteersTheOtherWay) {
             EXPECT_GT(turned * float(c.expectedSign), 10.0f);
         }
     }
+}
+
+// A castle held in place (kinematic, as a delivery holds it) with the throttle still down keeps its
+// drive sphere under it, and once let go it leaves at its own speed, not with a lunge.
+TEST_F(WheelsChassisTest, ACastleHeldInPlaceKeepsItsSphereAndLeavesAtItsOwnSpeed) {
+    chassis->Input(0.0f, 1.0f);
+    world.Seconds(1.0f);
+    body->isKinematic = true;
+    const Vector3 heldAt = body->transform()->position();
+    world.Seconds(1.2f);
+    EXPECT_NEAR(engine::Magnitude(body->transform()->position() - heldAt), 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Magnitude(sphere->transform()->position() - heldAt - Vector3(0.0f, -0.5f, 0.0f)), 0.0f, 0.02f);
+
+    body->isKinematic = false;
+    float fastest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.Frame();
+        fastest = std::max(fastest, engine::Magnitude(body->velocity()));
+    }
+    EXPECT_LT(fastest, 10.5f);
+    EXPECT_GT(body->transform()->position().z, heldAt.z + 2.0f);
 }
 
 TEST(WheelsChassisHandOver, ANewChassisKeepsTheMotionTheCastleHandsIt) {
