@@ -39,15 +39,39 @@ TEST(HeadlessRun, AScriptedThrottleDrivesTheCastleForwardWithoutErrors) {
     EXPECT_TRUE(report["game"]["tank"].is_object());
     EXPECT_EQ(report["game"]["music"], "calm");
     EXPECT_TRUE(report["game"]["openScreens"].empty());
+    // Driving at speed widens the view; the boost stamina is full, none having been used.
+    EXPECT_GT(report["game"]["camera"]["fieldOfView"].get<double>(), 55.5);
+    EXPECT_GT(castle["stamina"]["max"].get<double>(), 0.0);
+    EXPECT_GE(castle["stamina"]["current"].get<double>(), castle["stamina"]["max"].get<double>());
 }
 
-TEST(HeadlessRun, WithoutInputTheCastleStaysAtTheSpawnPoint) {
-    TempDirectory dir;
-    const auto report = RunWith("", 2.0, dir);
-    ASSERT_TRUE(report.is_object());
-    const auto& at = report["game"]["castle"]["position"];
-    EXPECT_NEAR(at[0].get<double>(), 0.0, 0.05);
-    EXPECT_NEAR(at[2].get<double>(), 0.0, 0.05);
+// Without input the run waits behind the start screen with the menu music; let in and paused, the
+// pause panel is the open screen.
+TEST(HeadlessRun, WithoutInputTheRunWaitsBehindTheStartScreenAndThePauseKeyOpensThePausePanel) {
+    struct Case {
+        const char* timeline;
+        nlohmann::json screens;
+        const char* music;
+    };
+    const Case cases[] = {
+        {"", {"start"}, "menu"},
+        {"1.0 key Return down\n1.1 key Return up\n1.5 key P down\n1.6 key P up\n", {"pause"}, "menu"},
+        {"1.0 key Return down\n1.1 key Return up\n", nlohmann::json::array(), "calm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeline);
+        TempDirectory dir;
+        const auto report = RunWith(c.timeline, 2.0, dir);
+        ASSERT_TRUE(report.is_object());
+        const auto& at = report["game"]["castle"]["position"];
+        EXPECT_NEAR(at[0].get<double>(), 0.0, 0.05);
+        EXPECT_NEAR(at[2].get<double>(), 0.0, 0.05);
+        EXPECT_EQ(report["game"]["openScreens"], c.screens);
+        EXPECT_EQ(report["game"]["music"], c.music);
+        if (c.screens == nlohmann::json({"start"})) {
+            EXPECT_EQ(report["game"]["level"]["amount"], 0) << "nothing was fought or absorbed";
+        }
+    }
 }
 
 TEST(HeadlessRun, TheDamageKeyEndsTheRunOnTheLosePanelAndTheRestartKeyBringsTheCastleBack) {
