@@ -1,8 +1,11 @@
 #include "content/catalogue/WeaponModules.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Layers.h"
 #include "content/PoolEntry.h"
@@ -58,6 +61,34 @@ engine::MeshRenderer* Disc(GameObject& parent, const std::string& name, float ra
     GameObject* go =
         Part(parent, name, PrimitiveType::Cylinder, {0, 0.03f, 0}, {2 * radius, 0.02f, 2 * radius}, Glow(name, color));
     return go->GetComponent<engine::MeshRenderer>();
+}
+
+// The laser's range drawn as a thin ring round the castle, in the decal's unit square: a line on
+// the ground reads as a reach, where a filled sheet would hide the field.
+std::shared_ptr<engine::Mesh> RangeRing() {
+    static const std::shared_ptr<engine::Mesh> ring = [] {
+        constexpr int kSegments = 72;
+        constexpr float kOuter = 0.5f;
+        constexpr float kInner = 0.485f;
+        auto mesh = std::make_shared<engine::Mesh>("Range Ring");
+        std::vector<Vector3> vertices;
+        std::vector<uint32_t> triangles;
+        for (int i = 0; i <= kSegments; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kSegments);
+            const float c = std::cos(angle), s = std::sin(angle);
+            vertices.emplace_back(kOuter * c, kOuter * s, 0.0f);
+            vertices.emplace_back(kInner * c, kInner * s, 0.0f);
+        }
+        for (uint32_t i = 0; i < uint32_t(kSegments); ++i) {
+            const uint32_t a = 2 * i;
+            triangles.insert(triangles.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
+        }
+        mesh->normals.assign(vertices.size(), Vector3(0.0f, 0.0f, -1.0f));
+        mesh->SetVertices(std::move(vertices));
+        mesh->SetTriangles(std::move(triangles));
+        return mesh;
+    }();
+    return ring;
 }
 
 game::DetectZone* Zone(GameObject& parent) {
@@ -138,7 +169,8 @@ game::ModuleBase* BuildTopLaser(GameObject& root, GameObject& model, int level) 
     GameObject* range = Empty(model, "Range", {0, 0, 0});
     range->transform()->SetLocalRotation(engine::Euler(90, 0, 0));
     auto* decal = range->AddComponent<engine::DecalProjector>();
-    decal->material = Glow("Laser Range", {1.0f, 0.2f, 0.1f, 0.25f});
+    decal->material = Glow("Laser Range", {1.0f, 0.25f, 0.1f, 0.7f});
+    decal->shape = RangeRing();
     decal->size = {1.0f, 1.0f, 4.6f};
     decal->SetEnabled(false);
     m->_DecalProjector = decal;
@@ -254,8 +286,8 @@ std::shared_ptr<game::ModuleData> TopLaserRecord() {
     return MakeModuleRecord(line,
                             {.damage_Auto = {8.0f, 40.0f, 100},
                              .charges_Auto = {1.0f, static_cast<float>(kLaserTurrets), 150},
-                             // The automatic cooldown value is the beams' range.
-                             .cooldown_Auto = {10.0f, 7.0f, 120},
+                             // The automatic cooldown value is the beams' range, so it rises as it is bought.
+                             .cooldown_Auto = {7.0f, 10.0f, 120},
                              .damage_Ability = {1.0f, 1.0f, 0},
                              .charges_Ability = {1.0f, 1.0f, 0},
                              .cooldown_Ability = {10.0f, 10.0f, 0},

@@ -31,7 +31,7 @@ void DecalProjector::Collect(std::vector<DrawRecord>& out) {
     r.properties = material->properties;
     r.color = material->color();
     r.fade = std::clamp(fadeFactor, 0.f, 1.f);
-    r.mesh = Mesh::Primitive(PrimitiveType::Quad);
+    r.mesh = shape ? shape : Mesh::Primitive(PrimitiveType::Quad);
     const Matrix4x4 centre = glm::translate(Matrix4x4(1.f), Vector3(0.f, 0.f, size.z * 0.5f));
     r.world = transform()->localToWorldMatrix() * centre * glm::scale(Matrix4x4(1.f), Vector3(size.x, size.y, 1.f));
     out.push_back(std::move(r));

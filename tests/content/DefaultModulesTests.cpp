@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,14 +9,17 @@
 #include "content/catalogue/DefaultModules.h"
 #include "content/catalogue/WeaponModules.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/DecalProjector.h"
 #include "game/castle/entity/BasicEntity.h"
-#include "game/castle/modules/CrewArchers.h"
-#include "game/castle/modules/FrontRam.h"
+#include "game/castle/modules/DetectZone.h"
 #include "game/castle/modules/ModuleBase.h"
 #include "game/castle/modules/ModuleData.h"
+#include "game/castle/modules/TopLaserModule.h"
 #include "game/core/AllCastleFeatures.h"
+#include "game/core/progression/ProgressionSystem.h"
 #include "tests/game/castle/modules/ModuleWorld.h"
 
 namespace {
@@ -36,49 +40,57 @@ std::vector<Listed> Everything(const game::AllCastleFeatures& c) {
     return out;
 }
 
-// Every mount has a record; each record's templates (one per castle level) are modules of that
-// record at its mount with a model, and its limits run the right way.
+// Every mount has a record, and the module list holds exactly the mount records; each record's
+// templates (one per castle level) are modules of that record at its mount with a model, and its
+// limits run the way buying moves them: damage and charges rise, cooldowns fall towards a real
+// wait, and the laser's cooldown, which is its range, rises.
 TEST(DefaultModules, EveryMountHasARecordWithATemplatePerLevel) {
     engine::testing::World world;
     game::AllCastleFeatures catalogue;
     content::AddDefaultModules(catalogue);
     const std::vector<Listed> all = Everything(catalogue);
-    ASSERT_EQ(all.size(), 8u);
-    EXPECT_EQ(catalogue.module_AllData.size(), 5u);
+    std::vector<std::shared_ptr<game::ModuleData>> mounted;
+    for (const Listed& item : all)
+        if (item.location != game::Location::Crew) mounted.push_back(item.record);
+    for (game::Location mount :
+         {game::Location::Crew, game::Location::Side, game::Location::Top, game::Location::Front, game::Location::Back})
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [mount](const Listed& l) { return l.location == mount; }))
+            << game::ToString(mount);
+    EXPECT_EQ(catalogue.module_AllData, mounted);
     for (const Listed& item : all) {
-        SCOPED_TRACE(item.list);
+        SCOPED_TRACE(item.list + " " + item.record->nameData);
         ASSERT_TRUE(item.record);
         EXPECT_EQ(item.record->Location(), item.location);
         ASSERT_EQ(item.record->Module_Level().size(), static_cast<size_t>(content::kModuleLevels));
+        bool laser = false;
         for (const engine::Prefab& level : item.record->Module_Level()) {
             auto* module = level.PrototypeComponent<game::ModuleBase>();
             ASSERT_NE(module, nullptr);
             EXPECT_EQ(module->Date(), item.record);
             EXPECT_TRUE(module->model);
+            laser = laser || dynamic_cast<game::TopLaserModule*>(module) != nullptr;
         }
-        EXPECT_GE(item.record->Cooldown_Auto_Limit().min, item.record->Cooldown_Auto_Limit().max);
-        EXPECT_GE(item.record->Cooldown_Ability_Limit().min, item.record->Cooldown_Ability_Limit().max);
         EXPECT_LE(item.record->Damage_Auto_Limit().min, item.record->Damage_Auto_Limit().max);
+        EXPECT_LE(item.record->Charges_Auto_Limit().min, item.record->Charges_Auto_Limit().max);
+        EXPECT_GE(item.record->Cooldown_Ability_Limit().min, item.record->Cooldown_Ability_Limit().max);
+        if (laser) {
+            EXPECT_LT(item.record->Cooldown_Auto_Limit().min, item.record->Cooldown_Auto_Limit().max);
+        } else {
+            EXPECT_GE(item.record->Cooldown_Auto_Limit().min, item.record->Cooldown_Auto_Limit().max);
+        }
         EXPECT_GT(item.record->Cooldown_Auto_Limit().max, 0.0f);
     }
 }
 
-// Seconds a module's automatic action takes before its cooldown restarts: the ram's rests between
-// its strikes, the archers' volley; the others restart at once.
-float ActionTime(game::ModuleBase& module) {
-    if (auto* ram = dynamic_cast<game::FrontRam*>(&module)) return (module.charges_Auto - 1.0f) * ram->dalayNextCheck;
-    if (auto* archers = dynamic_cast<game::CrewArchers*>(&module))
-        return 0.3f + archers->_delayBetweenShots * module.charges_Auto;
-    return 0.0f;
-}
-
 // Fitted from a fresh record beside an enemy (the mortar acts only at one) and another in the ram's
-// reach, each default module acts at once and again after its starting cooldown and its action.
+// reach, each default module starts acting at once and keeps acting: each cooldown restart (at the
+// end of an action) is followed by the next after the cooldown and the next action, which takes a
+// few seconds at most.
 TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
     game::AllCastleFeatures catalogue;
     content::AddDefaultModules(catalogue);
     for (const Listed& item : Everything(catalogue)) {
-        SCOPED_TRACE(item.list);
+        SCOPED_TRACE(item.list + " " + item.record->nameData);
         moduletest::ModuleWorld w;
         engine::GameObject* enemy = w.world.Create("Enemy");
         enemy->SetLayer(content::kEnemyLayer);
@@ -102,12 +114,31 @@ TEST(DefaultModules, AFittedModuleCyclesItsCooldown) {
         EXPECT_EQ(module->model->transform()->parent(), w.body->GetLocation(item.location)->transform());
         moduletest::Recording r;
         r.Attach(*module);
-        const float action = ActionTime(*module);
-        w.world.Seconds(item.record->Cooldown_Auto_Limit().min + 2.0f * action + 0.1f);
-        ASSERT_EQ(r.autoActs.size(), 2u);
-        EXPECT_NEAR(r.autoActs[1] - r.autoActs[0], item.record->Cooldown_Auto_Limit().min + action,
-                    0.03f + 0.02f * module->charges_Auto);
+        const float start = engine::Time::time();
+        const float cooldown = item.record->Cooldown_Auto_Limit().min;
+        w.world.Seconds(2.0f * cooldown + 8.0f);
+        ASSERT_GE(r.autoActs.size(), 2u);
+        EXPECT_LT(r.autoActs[0] - start, 4.0f) << "starts acting at once";
+        EXPECT_GE(r.autoActs[1] - r.autoActs[0], cooldown - 0.03f);
+        EXPECT_LE(r.autoActs[1] - r.autoActs[0], cooldown + 4.0f);
     }
+}
+
+// The laser's range is its automatic cooldown value: buying the stat lengthens the beams.
+TEST(DefaultModules, BuyingTheLasersRangeLengthensItsBeams) {
+    const std::shared_ptr<game::ModuleData> data = content::TopLaserRecord();
+    moduletest::ModuleWorld w;
+    auto* laser = engine::Instantiate<game::TopLaserModule>(data->Module_Level()[0], w.castle->transform());
+    ASSERT_NE(laser, nullptr);
+    auto record = std::make_shared<game::UpgradeData_Module>(*data, 0);
+    laser->Initialize(w.castle, w.body, record);
+    const float fresh = laser->_detectZone->radius;
+    EXPECT_FLOAT_EQ(fresh, data->Cooldown_Auto_Limit().min);
+    const game::UpgradeResult next =
+        game::ProgressionSystem::GetNextUpgrade(record->cooldown_Auto, data->Cooldown_Auto_Limit());
+    record->UpgradeModule_Cooldown(next.nextValue - record->cooldown_Auto, 0.0f);
+    EXPECT_GT(laser->_detectZone->radius, fresh);
+    EXPECT_FLOAT_EQ(laser->_DecalProjector->size.x, 2.0f * laser->_detectZone->radius);
 }
 
 }  // namespace

@@ -36,13 +36,14 @@ int Find(const std::vector<nlohmann::json>& lines, const char* field, const char
     return -1;
 }
 
-// The offer comes 45 s into the run; a click plays the placeholder video under the pause, its reward
-// lands in the tank, and services.log shows the offer, the impression and the revenue report.
+// Let in from the start screen, the offer comes 45 s into the run; a click plays the placeholder video under the pause,
+// its reward lands in the tank, and services.log shows the offer, the impression and the revenue report.
 TEST(ServicesRun, TheOfferPaysItsRewardIntoTheTankAndTheLogShowsTheAnalytics) {
     TempDirectory dir;
     // The offer's centre on a 1280x720 window (its canvas scales 1920x1080 down).
-    const auto report =
-        contenttests::RunHeadless("46.0 pointer -1 down 153 333\n46.05 pointer -1 up 153 333\n", 53.0, dir);
+    const auto report = contenttests::RunHeadless(
+        "0.3 key Return down\n0.35 key Return up\n46.0 pointer -1 down 153 333\n46.05 pointer -1 up 153 333\n", 53.0,
+        dir);
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["errors"], 0) << report.dump(2);
     EXPECT_EQ(report["warnings"], 0) << report.dump(2);

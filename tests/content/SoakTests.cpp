@@ -46,7 +46,8 @@ struct LongRun {
     }
 };
 
-// One cycle of play: drive through the plants and over the bank, get destroyed, restart, stand still.
+// One cycle of play: restart (after the first), drive through the plants and over the bank, get
+// destroyed and lie still; a dead castle neither fights nor absorbs, so the field settles.
 constexpr float kCycle = 120.0f;
 
 TEST(Soak, TwentyMinutesOfDrivingDyingAndRestartingEndEachCycleWithTheSameObjectsAndPools) {
@@ -55,6 +56,10 @@ TEST(Soak, TwentyMinutesOfDrivingDyingAndRestartingEndEachCycleWithTheSameObject
     for (int cycle = 0; cycle < 10; ++cycle) {
         SCOPED_TRACE(testing::Message() << "cycle " << cycle);
         const float start = cycle * kCycle;
+        if (cycle > 0) {
+            run.Key(KeyCode::Return, true);
+            run.Key(KeyCode::Return, false);
+        }
         run.Until(start + 2.0f);
         run.Key(KeyCode::W, true);
         run.Until(start + 8.0f);
@@ -64,9 +69,6 @@ TEST(Soak, TwentyMinutesOfDrivingDyingAndRestartingEndEachCycleWithTheSameObject
             run.Key(KeyCode::K, true);
             run.Key(KeyCode::K, false);
         }
-        run.Until(start + 14.0f);
-        run.Key(KeyCode::Return, true);
-        run.Key(KeyCode::Return, false);
         run.Until(start + kCycle);
         const nlohmann::json counts = run.Counts();
         ASSERT_FALSE(counts["pools"].empty());
