@@ -16,7 +16,7 @@ void StartScreen::HoldRun() {
 }
 
 void StartScreen::Update() {
-    if (engine::Input::anyKeyDown() || engine::Input::GetMouseButtonDown(0)) Dismiss();
+    if (engine::Input::anyKey() || engine::Input::GetMouseButtonDown(0)) Dismiss();
 }
 
 void StartScreen::OnDestroy() {

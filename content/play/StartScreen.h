@@ -3,8 +3,8 @@
 
 namespace content {
 
-// The screen shown once the pools are built: its button, any key or a press lets the player in.
-// The run started behind it waits, paused, until then.
+// The screen shown once the pools are built: its button, any key (also one held down since the
+// loading screen) or a press lets the player in. The run started behind it waits, paused, until then.
 class StartScreen : public engine::Behaviour {
 public:
     // Holds the run that has just started paused until the player lets it go.

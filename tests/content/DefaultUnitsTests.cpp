@@ -23,7 +23,8 @@ namespace {
 
 using engine::Vector3;
 
-// The default game in a test world, run until its pools are ready and its groups have spawned.
+// The default game in a test world, run until its pools are ready, the player is in, its groups have
+// spawned and the castle has taken in what lies where it stands.
 struct DefaultGame {
     engine::testing::World world;
 
@@ -33,7 +34,13 @@ struct DefaultGame {
         for (int i = 0;
              i < 600 && !(game::ObjectPoolManager::Instance && game::ObjectPoolManager::Instance->IsInitialized()); ++i)
             world.Frame();
-        world.Frames(12);
+        // In from the start screen, which holds the run still until then.
+        auto* input = world.engine().GetSystem<engine::InputSystem>();
+        input->QueueKey(engine::KeyCode::Return, true);
+        world.Frame();
+        input->QueueKey(engine::KeyCode::Return, false);
+        // Long enough for the castle to take in the pickups it stands on.
+        world.Seconds(1.0f);
     }
     nlohmann::json Report() { return content::GameReport(world.engine()); }
 };

@@ -131,14 +131,14 @@ TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
 TEST(CastleProgram, HeadlessRunWritesAReportWithoutErrors) {
     TempDirectory dir;
     dir.Write("timeline.txt",
-              "# in from the start screen, then steer a little\n0.3 key Return down\n0.35 key Return up\n0.4 key W "
-              "down\n0.8 key W up  # released\n\n0.9 pointer 0 down 300 200\n1.0 pointer 0 up 300 200\n");
-    ASSERT_EQ(RunCastle("run --headless --seconds 1.5 --input timeline.txt --data-dir prefs --report r.json", dir), 0)
+              "# in from the start screen, then steer a little\n0.1 key Return down\n1.0 key Return up\n1.1 key W "
+              "down\n1.5 key W up  # released\n\n1.6 pointer 0 down 300 200\n1.7 pointer 0 up 300 200\n");
+    ASSERT_EQ(RunCastle("run --headless --seconds 2.2 --input timeline.txt --data-dir prefs --report r.json", dir), 0)
         << ReadFile(dir / "err.txt");
     const auto report = nlohmann::json::parse(ReadFile(dir / "r.json"));
     EXPECT_EQ(report["mode"], "run");
-    EXPECT_EQ(report["frames"], 90);
-    EXPECT_NEAR(report["seconds"].get<double>(), 1.5, 1e-6);
+    EXPECT_EQ(report["frames"], 132);
+    EXPECT_NEAR(report["seconds"].get<double>(), 2.2, 1e-6);
     EXPECT_EQ(report["errors"], 0) << report.dump(2);
     EXPECT_TRUE(report["warnings"].is_number());
     // Under 0.4 s of throttle the castle rolled a little way straight ahead, into the first plants.

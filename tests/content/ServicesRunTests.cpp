@@ -42,7 +42,7 @@ TEST(ServicesRun, TheOfferPaysItsRewardIntoTheTankAndTheLogShowsTheAnalytics) {
     TempDirectory dir;
     // The offer's centre on a 1280x720 window (its canvas scales 1920x1080 down).
     const auto report = contenttests::RunHeadless(
-        "0.3 key Return down\n0.35 key Return up\n46.0 pointer -1 down 153 333\n46.05 pointer -1 up 153 333\n", 53.0,
+        "0.1 key Return down\n1.0 key Return up\n46.0 pointer -1 down 153 333\n46.05 pointer -1 up 153 333\n", 53.0,
         dir);
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["errors"], 0) << report.dump(2);
