@@ -123,6 +123,8 @@ engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level,
         // The castle's entity on the chassis: its hits go on to the castle's health.
         chassis->basicEntity = root.AddComponent<game::Player>();
         chassis->basicEntity->level = level + 1;
+        // What enemy arrows must pass through to hit the castle.
+        chassis->basicEntity->_collider = collider;
     });
 }
 

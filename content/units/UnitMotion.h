@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,6 +58,15 @@ private:
     float drawLeft = 0.0f;
     float clock = 0.0f;
     bool atRest = false;
+    // What each part was last set to; nothing yet, so the first frame writes them all.
+    struct Written {
+        float swing = NAN;
+        float lift = NAN;
+        float nibble = NAN;
+        float lean = NAN;
+        float fall = NAN;
+        float draw = NAN;
+    } written;
     bool hasSpeed = false;
     bool hasEat = false;
     bool hasDeath = false;

@@ -7,7 +7,6 @@
 #include "engine/nav/DestinationSetter.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/physics/Collider.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/units/RefillingGroup.h"
 #include "game/units/enemyai/AlienState.h"
 #include "game/units/enemyai/SheepState.h"
@@ -235,13 +234,9 @@ void FleeCycleUnit<State>::Eat() {
     if (isEat || In(State::Dead)) return;
     BasicEntity::Eat();
     KillAllStateTweens();
-    if (_collider) _collider->SetEnabled(false);
-    // The absorbing zone carries it from here; its own agent must not walk it elsewhere.
-    SetAgentMoving(false);
-    if (const auto clip = EatSound(); clip && SoundManager::Instance) SoundManager::Instance->PlayOneShot(clip);
     LeaveSlot();
     OnEaten();
-    LeaveWhenAbsorbed();
+    Absorbed(EatSound());
 }
 
 template <typename State>

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/castle/core/PlayerCastle.h"
-#include "game/units/CalculateFormationPositions.h"
 #include "game/units/enemyai/AlienEnemyAI.h"
 
 namespace game {
@@ -19,26 +18,17 @@ bool IsPlayerCastle(const engine::Collider* collider) {
 
 }  // namespace
 
-void GroupAlienController::CalculateFormation() {
-    formationPositions = CalculateFormationPositions::Calculate(formationType, groupSize, spawnRadius, transform(),
-                                                                formationSpacing, formationDepth, offset);
-}
+void GroupAlienController::CalculateFormation() { StoreFormation(offset); }
 
 void GroupAlienController::Recovery() {
-    for (size_t i = 0; i < members.size(); ++i)
-        if (UnitBase* member = MemberAt(int(i))) member->gameObject()->SetActive(false);
     // The respawn fills every slot; a replacement still queued would take one a second time.
     freeItem.clear();
     recoveryTween.Kill();
     recoveryTween = {};
-    StartSpawn();
+    RespawnAll();
 }
 
-std::vector<AlienEnemyAI*> GroupAlienController::aliens() const {
-    std::vector<AlienEnemyAI*> result;
-    for (const auto& member : members) result.push_back(dynamic_cast<AlienEnemyAI*>(member.Get()));
-    return result;
-}
+std::vector<AlienEnemyAI*> GroupAlienController::aliens() const { return MembersAs<AlienEnemyAI>(); }
 
 void GroupAlienController::Forget(const engine::Collider* gone) {
     std::erase_if(inside, [gone](const engine::Ref<engine::Collider>& c) {

@@ -24,11 +24,7 @@ void GroupController::PoolIsInitialized() {
     RefillingGroup::PoolIsInitialized();
 }
 
-std::vector<FleeUnit*> GroupController::sheeps() const {
-    std::vector<FleeUnit*> result;
-    for (const auto& member : members) result.push_back(dynamic_cast<FleeUnit*>(member.Get()));
-    return result;
-}
+std::vector<FleeUnit*> GroupController::sheeps() const { return MembersAs<FleeUnit>(); }
 
 void GroupController::TellDanger(bool detected) {
     for (size_t i = 0; i < members.size(); ++i)

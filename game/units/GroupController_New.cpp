@@ -2,30 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/units/CalculateFormationPositions.h"
 #include "game/units/units/Archer.h"
 
 namespace game {
 
-void GroupController_New::CalculateFormation() {
-    formationPositions = CalculateFormationPositions::Calculate(formationType, groupSize, spawnRadius, transform(),
-                                                                formationSpacing, formationDepth, offset);
-}
+void GroupController_New::BindArcher(Archer& archer, engine::Transform* home) { archer.SetTarget(this, home); }
 
-std::vector<Archer*> GroupController_New::archers() const {
-    std::vector<Archer*> result;
-    for (const auto& member : members) result.push_back(dynamic_cast<Archer*>(member.Get()));
-    return result;
-}
-
-void GroupController_New::Bind(UnitBase* member, int slot) {
-    if (auto* archer = dynamic_cast<Archer*>(member)) archer->SetTarget(this, startPoints[size_t(slot)].Get());
-}
-
-bool GroupController_New::Holds(const UnitBase* member, int) const {
-    const auto* archer = dynamic_cast<const Archer*>(member);
-    return archer && archer->groupController_new.Get() == this;
-}
+bool GroupController_New::Owns(const Archer& archer) const { return archer.groupController_new.Get() == this; }
 
 void GroupController_New::AttackPlayer() {
     for (size_t i = 0; i < members.size(); ++i) {
@@ -36,10 +19,6 @@ void GroupController_New::AttackPlayer() {
     }
 }
 
-void GroupController_New::Recovery() {
-    for (size_t i = 0; i < members.size(); ++i)
-        if (UnitBase* member = MemberAt(int(i))) member->gameObject()->SetActive(false);
-    StartSpawn();
-}
+void GroupController_New::Recovery() { RespawnAll(); }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/tween/Tween.h"
 #include "game/units/FleeUnit.h"
 
 namespace game {
@@ -15,15 +14,8 @@ void RefillingGroup::Remove(int index) {
 
 void RefillingGroup::StartRecovery() {
     if (recoverySpeed == 0.0f || recoveryTween.IsActive() || freeItem.empty()) return;
-    engine::Ref<RefillingGroup> self(this);
     // Tied to the group: a replacement still pending when the group goes does nothing.
-    recoveryTween = engine::Tween::DelayedCall(
-                        recoverySpeed,
-                        [self] {
-                            if (RefillingGroup* group = self.Get()) group->Replace();
-                        },
-                        true)
-                        .SetLink(this, engine::LinkBehaviour::KillOnDestroy);
+    recoveryTween = steps.After(this, recoverySpeed, [this] { Replace(); });
 }
 
 void RefillingGroup::Replace() {

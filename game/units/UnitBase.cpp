@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/core/PlayerCastle.h"
+#include "game/core/sound/SoundManager.h"
 
 namespace game {
 
@@ -134,6 +135,18 @@ void UnitBase::StartSink(float bottom) {
                       KillUnitTimers();
                       gameObject()->SetActive(false);
                   }));
+}
+
+void UnitBase::Play(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (clip && SoundManager::Instance) SoundManager::Instance->PlayOneShot(clip);
+}
+
+void UnitBase::Absorbed(const std::shared_ptr<engine::AudioClip>& sound) {
+    if (_collider) _collider->SetEnabled(false);
+    // The absorbing zone carries it from here; its own agent must not walk it elsewhere.
+    SetAgentMoving(false);
+    Play(sound);
+    LeaveWhenAbsorbed();
 }
 
 void UnitBase::LeaveWhenAbsorbed() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
@@ -10,6 +11,7 @@
 #include "game/core/pool/PooledBehaviour.h"
 
 namespace engine {
+class AudioClip;
 class DestinationSetter;
 class PathAgent;
 class PathAgentBase;
@@ -70,6 +72,11 @@ protected:
     void SetAgentMoving(bool moving);
     // Kills the unit's own timers; called on death completion and when switched off.
     virtual void KillUnitTimers();
+    // Plays a one-shot through the sound manager; a missing clip or manager is skipped.
+    static void Play(const std::shared_ptr<engine::AudioClip>& clip);
+    // The shared steps of being eaten: out of reach, held where the zone puts it, the sound played,
+    // and gone once the zone is done with it.
+    void Absorbed(const std::shared_ptr<engine::AudioClip>& sound);
     // Once eaten: switches the unit off as soon as nothing the absorbing zone started on it runs
     // any more, so a unit that pays by coins does not stay in the scene shrunk to nothing.
     void LeaveWhenAbsorbed();

@@ -8,6 +8,7 @@
 #include "engine/core/VectorMath.h"
 #include "engine/tween/Tween.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/units/CalculateFormationPositions.h"
 #include "game/units/UnitBase.h"
 
 namespace game {
@@ -41,6 +42,12 @@ void UnitGroup::StartSpawn() {
     if (cancellationTokenSource) cancellationTokenSource->Cancel();
     cancellationTokenSource = std::make_shared<engine::CancellationTokenSource>();
     Spawn(cancellationTokenSource->Token()).Forget(this);
+}
+
+void UnitGroup::RespawnAll() {
+    for (size_t i = 0; i < members.size(); ++i)
+        if (UnitBase* member = MemberAt(int(i))) member->gameObject()->SetActive(false);
+    StartSpawn();
 }
 
 bool UnitGroup::Spawning() const {
@@ -113,17 +120,16 @@ UnitBase* UnitGroup::MemberAt(int slot) const {
     return member && Holds(member, slot) ? member : nullptr;
 }
 
+void UnitGroup::StoreFormation(const engine::Vector3& offset) {
+    formationPositions = CalculateFormationPositions::Calculate(formationType, groupSize, spawnRadius, transform(),
+                                                                formationSpacing, formationDepth, offset);
+}
+
 void UnitGroup::StartDistanceCheck() {
     checkTween.Kill();
-    engine::Ref<UnitGroup> self(this);
-    checkTween = engine::Tween::DelayedCall(
-                     checkInterval,
-                     [self] {
-                         if (UnitGroup* group = self.Get()) group->CheckDistance();
-                     },
-                     true)
-                     .SetLoops(-1)
-                     .SetLink(this, engine::LinkBehaviour::KillOnDestroy);
+    checkTween = steps.Keep(this, engine::Tween::DelayedCall(
+                                      checkInterval, [this] { CheckDistance(); }, true)
+                                      .SetLoops(-1));
 }
 
 void UnitGroup::StopDistanceCheck() {

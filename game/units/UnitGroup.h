@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/PendingSteps.h"
 #include "game/core/pool/PoolableType.h"
 #include "game/units/FormationType.h"
 
@@ -69,6 +70,14 @@ public:
     bool Spawning() const;
     // The pool kind of the members.
     PoolableType Kind() const { return MemberKind(); }
+    // The members by slot as their own kind; an entry is null where a slot holds none of that kind.
+    template <typename T>
+    std::vector<T*> MembersAs() const {
+        std::vector<T*> result;
+        result.reserve(members.size());
+        for (const auto& member : members) result.push_back(dynamic_cast<T*>(member.Get()));
+        return result;
+    }
 
 protected:
     void Start() override;
@@ -96,12 +105,17 @@ protected:
 
     // Cancels any running spawn and starts a new one from slot 0.
     void StartSpawn();
+    // Sends the members this group still holds back to their pools and spawns every slot again.
+    void RespawnAll();
     // Where slot i stands: its stored or computed position, else a random point near the group.
     engine::Vector3 SlotPosition(int slot) const;
     // Takes a member of the group's kind from the pools; null when they give none.
     UnitBase* TakeMember() const;
     // Slot i's start point (and move point), made once and placed on the slot.
     void PreparePoints(int slot);
+    // Fills the stored slot positions from the group's formation settings, offset in world axes (what
+    // the kinds that keep their slots with the scene do once, when the group is placed).
+    void StoreFormation(const engine::Vector3& offset);
     // Starts the repeating distance check.
     void StartDistanceCheck();
     // One distance check.
@@ -109,6 +123,8 @@ protected:
     // Stops the distance check.
     void StopDistanceCheck();
 
+    // The group's timers: none outlives the group or runs while it is switched off.
+    PendingSteps steps;
     std::vector<engine::Ref<UnitBase>> members;
     std::vector<engine::Ref<engine::Transform>> startPoints;
     std::vector<engine::Ref<engine::Transform>> movePoints;

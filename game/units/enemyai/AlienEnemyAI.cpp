@@ -22,7 +22,6 @@
 #include "game/castle/entity/HealthProgressBar.h"
 #include "game/castle/modules/VFX_Impact.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/units/GroupAlienController.h"
 
 namespace game {
@@ -261,7 +260,7 @@ void AlienEnemyAI::Death() {
 void AlienEnemyAI::StartDeadState() {
     KillAllStateTweens();
     SetAgentMoving(false);
-    if (_soundDeath && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundDeath);
+    Play(_soundDeath);
     BasicEntity::Death();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "game/core/sound/SoundManager.h"
 
 namespace game {
 
@@ -89,7 +88,7 @@ void SheepEnemyAI::StartDeadState() {
     SetFlag(_anim_Eat, false);
     SetFlag(_anim_Idle, false);
     SetFlag(_anim_Death, true);
-    if (_soundDeath && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundDeath);
+    Play(_soundDeath);
     SafeTween(After(kDeathAnimation, [this] { BasicEntity::Death(); }));
 }
 

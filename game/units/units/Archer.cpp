@@ -18,7 +18,6 @@
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/weapon/Arrow.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/units/ArcherGroupController.h"
 #include "game/units/GroupController_New.h"
 
@@ -298,12 +297,8 @@ void Archer::Eat() {
     if (isEat) return;
     BasicEntity::Eat();
     hasTarget = false;
-    if (_collider) _collider->SetEnabled(false);
     KillAllTweens();
-    // The absorbing zone carries it from here; its own agent must not walk it elsewhere.
-    SetAgentMoving(false);
-    if (_soundEat && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundEat);
-    LeaveWhenAbsorbed();
+    Absorbed(_soundEat);
 }
 
 void Archer::Death() {
@@ -318,7 +313,7 @@ void Archer::Death() {
     }
     EnterState(ArcherState::Dead);
     SafeTween(After(kDeathDelay, [this] { BasicEntity::Death(); }));
-    if (_soundDeath && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundDeath);
+    Play(_soundDeath);
 }
 
 void Archer::PlayerDead(bool dead) {

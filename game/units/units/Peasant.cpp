@@ -1,7 +1,6 @@
 #include "game/units/units/Peasant.h"
 
 #include "engine/anim/Animator.h"
-#include "game/core/sound/SoundManager.h"
 
 namespace game {
 
@@ -54,7 +53,7 @@ void Peasant::StartDeadState() {
     SetFlag(_anim_Death, true);
     SetFlag(_anim_Move, false);
     SetFlag(_anim_Idle, false);
-    if (_soundDeath && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundDeath);
+    Play(_soundDeath);
     SafeTween(After(kDeathAnimation, [this] { BasicEntity::Death(); }));
 }
 

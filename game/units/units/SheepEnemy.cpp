@@ -14,7 +14,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/castle/core/PlayerCastle.h"
-#include "game/core/sound/SoundManager.h"
 
 namespace game {
 
@@ -228,7 +227,7 @@ void SheepEnemy::Death() {
         return;
     }
     EnterState(SheepState::Dead);
-    if (_soundDeath && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundDeath);
+    Play(_soundDeath);
 }
 
 void SheepEnemy::OnDisable() { BasicEntity::OnDisable(); }
@@ -244,10 +243,8 @@ void SheepEnemy::Eat() {
     BasicEntity::Eat();
     KillStateTimers();
     KillAllTweens();
-    if (_collider) _collider->SetEnabled(false);
     StopPath();
-    if (_soundEat && SoundManager::Instance) SoundManager::Instance->PlayOneShot(_soundEat);
-    LeaveWhenAbsorbed();
+    Absorbed(_soundEat);
 }
 
 }  // namespace game

@@ -23,6 +23,16 @@ AlienEnemyAI* HomeAlien(UnitWorld& w, const Vector3& home = {}) {
     return alien;
 }
 
+// An alien handed out by a pool of the given size and bound at the origin, its first frame done.
+AlienEnemyAI* PooledAlien(UnitWorld& w, int poolSize = 2, int most = 100) {
+    w.AddPools({{game::PoolableType::Alien_Red, unittest::AlienPrefab(), poolSize, most}});
+    auto* alien = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
+    auto [start, move] = w.SlotPoints({0, 0, 0});
+    alien->SetStartPosition(nullptr, start, move, 0);
+    w.Run(0.4f);
+    return alien;
+}
+
 // A pool of aliens and attack effects, and a pack of one, placed at the origin.
 struct PackWorld {
     UnitWorld w;
@@ -116,11 +126,7 @@ TEST(Alien, AnAttackingAlienKeepsItsTentaclesAndDoesNotFleeFromTheLaser) {
 
 TEST(Alien, KilledUnderTheLaserItLosesEveryTentacleWhichIsPutAwayTwoSecondsAfterTheBeamLetsGo) {
     UnitWorld w;
-    w.AddPools({{game::PoolableType::Alien_Red, unittest::AlienPrefab(), 2}});
-    auto* alien = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
-    auto [start, move] = w.SlotPoints({0, 0, 0});
-    alien->SetStartPosition(nullptr, start, move, 0);
-    w.Run(0.4f);
+    AlienEnemyAI* alien = PooledAlien(w);
     alien->StartDamage();
     alien->Damage(100.0f, game::TypeDamage::Laser);
     w.world.Frame();
@@ -146,11 +152,7 @@ TEST(Alien, KilledUnderTheLaserItLosesEveryTentacleWhichIsPutAwayTwoSecondsAfter
 
 TEST(Alien, TheTwoSecondPutAwayNeverReachesTheAlienOnceItIsHandedOutAgain) {
     UnitWorld w;
-    w.AddPools({{game::PoolableType::Alien_Red, unittest::AlienPrefab(), 1, 1}});
-    auto* alien = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
-    auto [start, move] = w.SlotPoints({0, 0, 0});
-    alien->SetStartPosition(nullptr, start, move, 0);
-    w.Run(0.4f);
+    AlienEnemyAI* alien = PooledAlien(w, 1, 1);
     alien->StartDamage();
     alien->Damage(100.0f, game::TypeDamage::Laser);
     alien->StopDamage();
@@ -269,11 +271,7 @@ TEST(Alien, ABodyWithFewerAttackPointsThanTentaclesGrabsWithWhatItHas) {
 
 TEST(Alien, TentaclesShedByAnAlienSwitchedOffAliveComeBackWithIt) {
     UnitWorld w;
-    w.AddPools({{game::PoolableType::Alien_Red, unittest::AlienPrefab(), 2}});
-    auto* alien = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
-    auto [start, move] = w.SlotPoints({0, 0, 0});
-    alien->SetStartPosition(nullptr, start, move, 0);
-    w.Run(0.4f);
+    AlienEnemyAI* alien = PooledAlien(w);
     alien->StartDamage();
     alien->lives = 20.0f;
     w.world.Frame();
