@@ -14,6 +14,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -123,8 +124,14 @@ engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level,
         // The castle's entity on the chassis: its hits go on to the castle's health.
         chassis->basicEntity = root.AddComponent<game::Player>();
         chassis->basicEntity->level = level + 1;
-        // What enemy arrows must pass through to hit the castle.
-        chassis->basicEntity->_collider = collider;
+        // What enemy arrows must pass through to hit the castle: the frame and the body on it. A trigger
+        // on the zones' layer, so it neither drives nor stops the rays.
+        GameObject* hitBox = Empty(root, "Hit Box", {0, 0.3f, 0});
+        hitBox->SetLayer(kTriggerLayer);
+        auto* box = hitBox->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->size = {1.9f * grow, 1.6f, 2.5f * grow};
+        chassis->basicEntity->_collider = box;
     });
 }
 

@@ -15,9 +15,11 @@
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/units/ArcherGroupController.h"
 #include "game/units/GroupController.h"
 #include "game/units/UnitGroup.h"
 #include "game/units/enemyai/SheepEnemyAI.h"
+#include "game/units/units/Archer.h"
 
 namespace {
 
@@ -87,6 +89,20 @@ TEST(DefaultUnits, ASheepTheCastleAbsorbsPaysItsRewardIntoTheTank) {
     EXPECT_FALSE(sheep->gameObject()->activeSelf());
     EXPECT_EQ(game::ResourceAssemblyVisualizer::Instance->AvailableCurrency(), before + reward);
     EXPECT_EQ(herd->LiveMembers(), herd->groupSize - 1);
+}
+
+TEST(DefaultUnits, AnArcherOfASquadShootsTheStandingCastleAndItsArrowsHurt) {
+    DefaultGame g;
+    game::PlayerCastle* castle = game::PlayerCastle::Instance;
+    game::ArcherGroupController* squad = g.world.engine().FindObjectOfType<game::ArcherGroupController>();
+    ASSERT_NE(squad, nullptr);
+    game::Archer* archer = squad->archers()[0];
+    ASSERT_NE(archer, nullptr);
+    archer->AI->Teleport(castle->Chassis()->transform()->position() + Vector3(0, 0, -8), true);
+    archer->MoveTarget();
+    const float before = castle->Health().CurrentHealth();
+    g.world.Seconds(4.0f);
+    EXPECT_LT(castle->Health().CurrentHealth(), before);
 }
 
 }  // namespace
