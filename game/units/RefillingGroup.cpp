@@ -21,11 +21,6 @@ void RefillingGroup::StartRecovery() {
 void RefillingGroup::Replace() {
     recoveryTween = {};
     if (freeItem.empty()) return;
-    // The spawn places slots in order; a replacement now would be overwritten by it. Try again later.
-    if (Spawning()) {
-        StartRecovery();
-        return;
-    }
     const int index = freeItem.back();
     freeItem.pop_back();
     UnitBase* member = TakeMember();

@@ -50,13 +50,8 @@ void UnitGroup::RespawnAll() {
     StartSpawn();
 }
 
-bool UnitGroup::Spawning() const {
-    return spawnRunning && cancellationTokenSource && !cancellationTokenSource->IsCancellationRequested();
-}
-
 engine::Task<> UnitGroup::Spawn(engine::CancellationToken token) {
     members.clear();
-    spawnRunning = true;
     for (int slot = 0; slot < groupSize; ++slot) {
         if (token.IsCancellationRequested()) co_return;
         PreparePoints(slot);
@@ -69,7 +64,6 @@ engine::Task<> UnitGroup::Spawn(engine::CancellationToken token) {
         co_await engine::NextFrame(token);
     }
     if (token.IsCancellationRequested()) co_return;
-    spawnRunning = false;
     SpawnFinished();
 }
 

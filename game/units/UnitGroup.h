@@ -66,8 +66,6 @@ public:
     int LiveMembers() const;
     // The member of a slot while it is still this group's; null otherwise.
     UnitBase* MemberAt(int slot) const;
-    // A spawn is placing members now.
-    bool Spawning() const;
     // The pool kind of the members.
     PoolableType Kind() const { return MemberKind(); }
     // The members by slot as their own kind; an entry is null where a slot holds none of that kind.
@@ -134,7 +132,6 @@ private:
     engine::Ref<engine::Transform> MakePoint(const std::string& prefix, int slot);
 
     bool listening = false;
-    bool spawnRunning = false;
 };
 
 }  // namespace game

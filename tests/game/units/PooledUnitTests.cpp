@@ -81,6 +81,7 @@ TEST(PooledUnits, ASheepTheCastleAbsorbsPaysItsRewardIntoTheTankAndLeavesTheFiel
     a.world.Frame();
     absorbtest::AbsorbWorld::Enter(a.CreatureZone(), sheep);
     EXPECT_TRUE(sheep->IsEat());
+    EXPECT_FALSE(sheep->AI->canMove) << "the zone carries it; its agent lets go";
     a.Run(5.0f);
     EXPECT_EQ(a.PaidTotal(), game::CurrencyCost(2, 0, 0));
     EXPECT_EQ(a.tank->AvailableCurrency(), game::CurrencyCost(2, 0, 0));

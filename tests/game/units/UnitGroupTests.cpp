@@ -208,6 +208,7 @@ TEST(UnitGroups, AWholePackRespawnSendsBackOnlyItsOwnAliens) {
     w.world.Frames(3);
     EXPECT_EQ(pack->LiveMembers(), 2);
     EXPECT_TRUE(pack->freeItem.empty()) << "the respawn filled the slot that was waiting";
+    EXPECT_EQ(pack->StartPoints().size(), 2u) << "the respawn used the slots' own points again";
 }
 
 TEST(UnitGroups, APacksVolumeAnswersThePlayerCastleOnly) {
