@@ -104,6 +104,9 @@ void AlienEnemyAI::OnDestroy() {
 
 void AlienEnemyAI::OnSpawn() {
     FleeCycleUnit::OnSpawn();
+    // Tentacles shed in the last use and put aside with it grow back on before it is seen again.
+    for (size_t i = 0; i < activTail.size(); ++i)
+        if (activTail[i]) Reattach(i, false);
     for (size_t i = 0; i < TailAnimators.size(); ++i)
         if (engine::Transform* t = TentacleTransform(i)) t->gameObject()->SetActive(true);
 }
@@ -376,16 +379,11 @@ void AlienEnemyAI::OnDespawned() {
     laser_Tween.Kill();
     StopAttack();
     Unsubscribe();
-    // Tentacles shed by a unit switched off alive come back with it; during teardown they go with it.
-    const bool leaving = gameObject()->IsDestroyPending();
-    for (size_t i = 0; i < activTail.size(); ++i) {
-        if (!activTail[i]) continue;
-        if (leaving) {
-            if (engine::Transform* t = TentacleTransform(i)) engine::Destroy(t->gameObject());
-            continue;
-        }
-        Reattach(i, false);
-    }
+    // Shed tentacles lie outside the alien's tree: they leave the field with it and are put back on at
+    // its next spawn. Nothing is moved between trees here, as this also runs while the scene is torn down.
+    for (size_t i = 0; i < activTail.size(); ++i)
+        if (activTail[i])
+            if (engine::Transform* t = TentacleTransform(i)) t->gameObject()->SetActive(false);
 }
 
 }  // namespace game

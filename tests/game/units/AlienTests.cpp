@@ -124,7 +124,7 @@ TEST(Alien, AnAttackingAlienKeepsItsTentaclesAndDoesNotFleeFromTheLaser) {
     EXPECT_EQ(alien->lives, 40.0f);
 }
 
-TEST(Alien, KilledUnderTheLaserItLosesEveryTentacleWhichIsPutAwayTwoSecondsAfterTheBeamLetsGo) {
+TEST(Alien, KilledUnderTheLaserItLosesEveryTentacleAndHasThemAllBackAtItsNextUse) {
     UnitWorld w;
     AlienEnemyAI* alien = PooledAlien(w);
     alien->StartDamage();
@@ -136,18 +136,19 @@ TEST(Alien, KilledUnderTheLaserItLosesEveryTentacleWhichIsPutAwayTwoSecondsAfter
     w.Run(1.7f);
     EXPECT_TRUE(alien->TailAnimators[0]->gameObject()->activeSelf());
     w.Run(0.4f);
-    // Back on the alien whether or not the sink had already handed it back.
+    // Sunk and handed back before the put-away was due: the tentacles left the field with it.
+    for (const auto& tail : alien->TailAnimators) EXPECT_FALSE(tail->gameObject()->activeInHierarchy());
+    w.Run(0.2f);
+    AlienEnemyAI* again = nullptr;
+    for (int i = 0; i < 4 && again != alien; ++i) again = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
+    ASSERT_EQ(again, alien);
     for (size_t i = 0; i < 4; ++i) {
         engine::Transform* t = alien->TailAnimators[i]->transform();
         EXPECT_TRUE(t->IsChildOf(alien->transform()));
         EXPECT_EQ(t->localPosition(), alien->starPos[i]);
         EXPECT_NEAR(t->localScale().x, alien->starScale[i].x, 1e-4f);
+        EXPECT_TRUE(t->gameObject()->activeInHierarchy());
     }
-    w.Run(0.2f);
-    AlienEnemyAI* again = nullptr;
-    for (int i = 0; i < 4 && again != alien; ++i) again = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
-    ASSERT_EQ(again, alien);
-    for (const auto& tail : again->TailAnimators) EXPECT_TRUE(tail->gameObject()->activeSelf());
 }
 
 TEST(Alien, TheTwoSecondPutAwayNeverReachesTheAlienOnceItIsHandedOutAgain) {
@@ -269,7 +270,7 @@ TEST(Alien, ABodyWithFewerAttackPointsThanTentaclesGrabsWithWhatItHas) {
     EXPECT_EQ(p.w.castleHits.size(), 1u);
 }
 
-TEST(Alien, TentaclesShedByAnAlienSwitchedOffAliveComeBackWithIt) {
+TEST(Alien, TentaclesShedByAnAlienSwitchedOffAliveLeaveWithItAndComeBackAtItsNextUse) {
     UnitWorld w;
     AlienEnemyAI* alien = PooledAlien(w);
     alien->StartDamage();
@@ -277,15 +278,20 @@ TEST(Alien, TentaclesShedByAnAlienSwitchedOffAliveComeBackWithIt) {
     w.world.Frame();
     ASSERT_EQ(Shed(*alien), 3);
     alien->gameObject()->SetActive(false);
+    for (const auto& tail : alien->TailAnimators)
+        EXPECT_FALSE(tail->gameObject()->activeInHierarchy()) << "hidden with the alien, not left in the field";
+    w.world.Frames(2);
+    AlienEnemyAI* again = nullptr;
+    for (int i = 0; i < 4 && again != alien; ++i) again = w.pools->Get<AlienEnemyAI>(game::PoolableType::Alien_Red);
+    ASSERT_EQ(again, alien);
     EXPECT_EQ(Shed(*alien), 0);
     for (size_t i = 0; i < 4; ++i) {
         engine::Transform* t = alien->TailAnimators[i]->transform();
         EXPECT_TRUE(t->IsChildOf(alien->transform()));
+        EXPECT_EQ(t->localPosition(), alien->starPos[i]);
         EXPECT_EQ(t->localScale(), alien->starScale[i]);
-        EXPECT_FALSE(t->gameObject()->activeInHierarchy()) << "hidden with the alien, not left in the field";
+        EXPECT_TRUE(t->gameObject()->activeInHierarchy());
     }
-    w.Run(3.0f);
-    EXPECT_EQ(alien->TailAnimators[3]->transform()->localScale(), alien->starScale[3]);
 }
 
 TEST(Alien, TheWalkHomeIsGivenUpFiveSecondsAfterItBegan) {

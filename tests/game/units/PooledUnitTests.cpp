@@ -60,6 +60,8 @@ TEST(PooledUnits, SwitchedOffAfterThePoolsAreGoneAUnitGivesNothingBack) {
     UnitWorld w;
     w.AddPools({{game::PoolableType::Sheep, unittest::SheepPrefab(), 2}});
     game::SheepEnemyAI* sheep = PooledSheep(w, {0, 0, 0});
+    // As in a scene teardown that takes the manager first; the sheep lives outside its pool's tree.
+    sheep->transform()->SetParent(nullptr, true);
     engine::DestroyImmediate(w.pools->gameObject());
     ASSERT_EQ(game::ObjectPoolManager::Instance, nullptr);
     sheep->gameObject()->SetActive(false);
