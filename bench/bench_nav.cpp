@@ -53,6 +53,34 @@ void BM_BuildLandscape(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLandscape)->Unit(benchmark::kMillisecond);
 
+// A rock placed and taken away again on the built landscape, as play adds and removes still things:
+// only the tiles it reaches are built again ("ratio" is a full build's time over this one).
+void BM_UpdateForOneRock(benchmark::State& state) {
+    const engine::NavMeshBuildInput plain = Landscape();
+    engine::NavMeshBuildInput rock = plain;
+    rock.AddBox({10, 1, 10}, {2, 2, 2}, {1, 0, 0, 0}, false);
+    engine::NavMesh mesh;
+    auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    };
+    auto start = std::chrono::steady_clock::now();
+    mesh.Build(plain);
+    const double full = since(start);
+    bool withRock = false;
+    int64_t built = 0;
+    start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        withRock = !withRock;
+        benchmark::DoNotOptimize(mesh.Update(withRock ? rock : plain));
+        built += mesh.lastBuiltTileCount();
+    }
+    const double each = since(start) / double(state.iterations());
+    state.counters["tiles_built"] = double(built) / double(state.iterations());
+    state.counters["full_build_ms"] = full * 1e3;
+    state.counters["ratio"] = full / each;
+}
+BENCHMARK(BM_UpdateForOneRock)->Unit(benchmark::kMillisecond);
+
 void BM_PathQueries(benchmark::State& state) {
     engine::NavMesh mesh;
     mesh.Build(Landscape());

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -99,156 +100,7 @@ int BitsFor(int count) {
     return bits;
 }
 
-}  // namespace
-
-struct NavMesh::Impl {
-    dtNavMesh* mesh = nullptr;
-    dtNavMeshQuery* query = nullptr;
-    dtQueryFilter filter;
-    NavMeshBuildSettings settings;
-    uint64_t version = 0;
-    int polygons = 0;
-    int tiles = 0;
-    mutable std::vector<dtPolyRef> pathPolys = std::vector<dtPolyRef>(kMaxPathPolys);
-    mutable std::vector<float> corners = std::vector<float>(kMaxCorners * 3);
-
-    Impl() {
-        filter.setIncludeFlags(kWalkFlag);
-        filter.setExcludeFlags(0);
-    }
-    ~Impl() { Release(); }
-    void Release() {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        query = nullptr;
-        mesh = nullptr;
-        polygons = tiles = 0;
-    }
-    bool empty() const { return !mesh || polygons == 0; }
-
-    // Nearest polygon around p; the search box grows a few times so a point well inside an obstacle or
-    // just beyond the world's edge still finds the closest floor.
-    bool Snap(const Vector3& p, const Vector3& extents, dtPolyRef& ref, Vector3& onMesh) const {
-        static const float kGrowth[] = {1.0f, 4.0f, 16.0f};
-        for (float g : kGrowth) {
-            const Vector3 ext(extents.x * g, extents.y * std::sqrt(g), extents.z * g);
-            ref = 0;
-            if (dtStatusSucceed(query->findNearestPoly(Ptr(p), Ptr(ext), &filter, &ref, Ptr(onMesh))) && ref)
-                return true;
-        }
-        return false;
-    }
-
-    unsigned char* BuildTile(const NavMeshBuildInput& input, const std::vector<unsigned char>& areas,
-                             const std::vector<Vector3>& triMin, const std::vector<Vector3>& triMax,
-                             const std::vector<Footprint>& obstacles, const rcConfig& base, int tx, int ty,
-                             const float* worldMin, const float* worldMax, int& dataSize, bool& failed) {
-        rcContext ctx(false);
-        rcConfig cfg = base;
-        const float tileWorld = float(cfg.tileSize) * cfg.cs;
-        cfg.bmin[0] = worldMin[0] + tx * tileWorld - cfg.borderSize * cfg.cs;
-        cfg.bmin[1] = worldMin[1];
-        cfg.bmin[2] = worldMin[2] + ty * tileWorld - cfg.borderSize * cfg.cs;
-        cfg.bmax[0] = worldMin[0] + (tx + 1) * tileWorld + cfg.borderSize * cfg.cs;
-        cfg.bmax[1] = worldMax[1];
-        cfg.bmax[2] = worldMin[2] + (ty + 1) * tileWorld + cfg.borderSize * cfg.cs;
-
-        std::vector<int> tris;
-        std::vector<unsigned char> triAreas;
-        for (size_t t = 0; t < areas.size(); ++t) {
-            if (triMax[t].x < cfg.bmin[0] || triMin[t].x > cfg.bmax[0] || triMax[t].z < cfg.bmin[2] ||
-                triMin[t].z > cfg.bmax[2])
-                continue;
-            tris.insert(tris.end(), input.indices.begin() + long(t * 3), input.indices.begin() + long(t * 3 + 3));
-            triAreas.push_back(areas[t]);
-        }
-        if (tris.empty()) return nullptr;
-
-        TileScratch s;
-        s.solid = rcAllocHeightfield();
-        if (!s.solid || !rcCreateHeightfield(&ctx, *s.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-            return failed = true, nullptr;
-        if (!rcRasterizeTriangles(&ctx, Ptr(input.vertices[0]), int(input.vertices.size()), tris.data(),
-                                  triAreas.data(), int(triAreas.size()), *s.solid, cfg.walkableClimb))
-            return failed = true, nullptr;
-        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *s.solid);
-        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
-        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
-
-        s.compact = rcAllocCompactHeightfield();
-        if (!s.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid, *s.compact))
-            return failed = true, nullptr;
-        // Obstacles are carved before erosion so agents keep their radius away from them as from walls.
-        // A floor counts as blocked when the agent standing on it would reach into the box.
-        for (const Footprint& f : obstacles) {
-            if (f.maxX < cfg.bmin[0] || f.minX > cfg.bmax[0] || f.maxZ < cfg.bmin[2] || f.minZ > cfg.bmax[2]) continue;
-            rcMarkConvexPolyArea(&ctx, f.verts.data(), int(f.verts.size() / 3), f.minY - settings.agentHeight, f.maxY,
-                                 RC_NULL_AREA, *s.compact);
-        }
-        if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact)) return failed = true, nullptr;
-        if (!rcBuildDistanceField(&ctx, *s.compact)) return failed = true, nullptr;
-        if (!rcBuildRegions(&ctx, *s.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
-            return failed = true, nullptr;
-
-        s.contours = rcAllocContourSet();
-        if (!s.contours || !rcBuildContours(&ctx, *s.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *s.contours))
-            return failed = true, nullptr;
-        if (s.contours->nconts == 0) return nullptr;
-        s.polys = rcAllocPolyMesh();
-        if (!s.polys || !rcBuildPolyMesh(&ctx, *s.contours, cfg.maxVertsPerPoly, *s.polys))
-            return failed = true, nullptr;
-        s.detail = rcAllocPolyMeshDetail();
-        if (!s.detail || !rcBuildPolyMeshDetail(&ctx, *s.polys, *s.compact, cfg.detailSampleDist,
-                                                cfg.detailSampleMaxError, *s.detail))
-            return failed = true, nullptr;
-        if (s.polys->npolys == 0) return nullptr;
-        if (s.polys->nverts >= 0xffff) {
-            Debug::LogError("NavMesh: a tile has too many vertices; use a smaller tile size");
-            return failed = true, nullptr;
-        }
-        for (int i = 0; i < s.polys->npolys; ++i)
-            s.polys->flags[i] = s.polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
-        // A voxel column ends one cell above a flat floor, and the detail heights sit one cell above
-        // that again; both are taken back, so a flat floor's mesh lies on the floor itself.
-        for (int i = 0; i < s.detail->nverts; ++i) s.detail->verts[i * 3 + 1] -= 2.0f * cfg.ch;
-
-        dtNavMeshCreateParams params{};
-        params.verts = s.polys->verts;
-        params.vertCount = s.polys->nverts;
-        params.polys = s.polys->polys;
-        params.polyAreas = s.polys->areas;
-        params.polyFlags = s.polys->flags;
-        params.polyCount = s.polys->npolys;
-        params.nvp = s.polys->nvp;
-        params.detailMeshes = s.detail->meshes;
-        params.detailVerts = s.detail->verts;
-        params.detailVertsCount = s.detail->nverts;
-        params.detailTris = s.detail->tris;
-        params.detailTriCount = s.detail->ntris;
-        params.walkableHeight = settings.agentHeight;
-        params.walkableRadius = settings.agentRadius;
-        params.walkableClimb = settings.agentMaxClimb;
-        params.tileX = tx;
-        params.tileY = ty;
-        params.tileLayer = 0;
-        rcVcopy(params.bmin, s.polys->bmin);
-        rcVcopy(params.bmax, s.polys->bmax);
-        params.bmin[1] -= cfg.ch;
-        params.bmax[1] -= cfg.ch;
-        params.cs = cfg.cs;
-        params.ch = cfg.ch;
-        params.buildBvTree = true;
-        unsigned char* data = nullptr;
-        if (!dtCreateNavMeshData(&params, &data, &dataSize)) return failed = true, nullptr;
-        polygons += s.polys->npolys;
-        return data;
-    }
-};
-
-NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
-NavMesh::~NavMesh() = default;
-
-bool NavMesh::Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
+bool CheckInput(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
     if (settings.cellSize <= 0 || settings.cellHeight <= 0 || settings.tileSize < settings.cellSize * 8) {
         Debug::LogError("NavMesh: cell sizes must be positive and a tile at least 8 cells wide");
         return false;
@@ -259,38 +111,48 @@ bool NavMesh::Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& 
             return false;
         }
     }
-    auto next = std::make_unique<Impl>();
-    next->settings = settings;
-    next->version = nextVersion++;
+    return true;
+}
 
-    // Per-triangle area and bounds; only walkable triangles flat enough become floor.
-    const size_t triCount = input.indices.size() / 3;
-    std::vector<unsigned char> areas(triCount, RC_NULL_AREA);
-    std::vector<Vector3> triMin(triCount), triMax(triCount);
-    const float walkableCos = std::cos(settings.agentMaxSlope * 3.14159265f / 180.0f);
-    Vector3 lo(FLT_MAX), hi(-FLT_MAX);
+// What the tiles of one build share: per-triangle area and bounds, obstacle footprints, world bounds.
+struct PreparedInput {
+    std::vector<unsigned char> areas;
+    std::vector<Vector3> triMin, triMax;
+    std::vector<Footprint> obstacles;
+    // Around all geometry, widened by the agent height up and down.
+    Vector3 lo{FLT_MAX}, hi{-FLT_MAX};
     bool anyWalkable = false;
+};
+
+// Only walkable triangles flat enough become floor.
+PreparedInput Prepare(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
+    PreparedInput p;
+    const size_t triCount = input.indices.size() / 3;
+    p.areas.assign(triCount, RC_NULL_AREA);
+    p.triMin.resize(triCount);
+    p.triMax.resize(triCount);
+    const float walkableCos = std::cos(settings.agentMaxSlope * 3.14159265f / 180.0f);
     for (size_t t = 0; t < triCount; ++t) {
         const Vector3& a = input.vertices[size_t(input.indices[t * 3])];
         const Vector3& b = input.vertices[size_t(input.indices[t * 3 + 1])];
         const Vector3& c = input.vertices[size_t(input.indices[t * 3 + 2])];
-        triMin[t] = glm::min(a, glm::min(b, c));
-        triMax[t] = glm::max(a, glm::max(b, c));
-        lo = glm::min(lo, triMin[t]);
-        hi = glm::max(hi, triMax[t]);
+        p.triMin[t] = glm::min(a, glm::min(b, c));
+        p.triMax[t] = glm::max(a, glm::max(b, c));
+        p.lo = glm::min(p.lo, p.triMin[t]);
+        p.hi = glm::max(p.hi, p.triMax[t]);
         const bool flag = t < input.walkable.size() ? input.walkable[t] != 0 : true;
         if (flag && Normalize(Cross(b - a, c - a)).y > walkableCos) {
-            areas[t] = RC_WALKABLE_AREA;
-            anyWalkable = true;
+            p.areas[t] = RC_WALKABLE_AREA;
+            p.anyWalkable = true;
         }
     }
-    if (!anyWalkable) {
-        impl_ = std::move(next);
-        return true;
-    }
-    std::vector<Footprint> obstacles;
-    for (const auto& box : input.obstacleBoxes) obstacles.push_back(MakeFootprint(box));
+    for (const auto& box : input.obstacleBoxes) p.obstacles.push_back(MakeFootprint(box));
+    p.lo.y -= settings.agentHeight;
+    p.hi.y += settings.agentHeight;
+    return p;
+}
 
+rcConfig MakeConfig(const NavMeshBuildSettings& settings) {
     rcConfig cfg{};
     cfg.cs = settings.cellSize;
     cfg.ch = settings.cellHeight;
@@ -309,55 +171,427 @@ bool NavMesh::Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& 
     cfg.height = cfg.tileSize + cfg.borderSize * 2;
     cfg.detailSampleDist = settings.detailSampleDistance < 0.9f ? 0.0f : cfg.cs * settings.detailSampleDistance;
     cfg.detailSampleMaxError = cfg.ch * settings.detailSampleMaxError;
+    return cfg;
+}
 
-    lo.y -= settings.agentHeight;
-    hi.y += settings.agentHeight;
-    const float tileWorld = float(cfg.tileSize) * cfg.cs;
-    const int tilesX = std::max(1, int(std::ceil((hi.x - lo.x) / tileWorld)));
-    const int tilesZ = std::max(1, int(std::ceil((hi.z - lo.z) / tileWorld)));
-    const int tileBits = BitsFor(tilesX * tilesZ);
-    if (tileBits > 14) {
-        Debug::LogError(Format("NavMesh: {0} x {1} tiles are too many; use a larger tile size", tilesX, tilesZ));
+// Where the tiles lie: a grid from the world's low corner.
+struct TileGrid {
+    Vector3 lo{0.0f}, hi{0.0f};
+    float tileWorld = 0.0f;
+    int tilesX = 0, tilesZ = 0, tileBits = 0;
+
+    bool operator==(const TileGrid&) const = default;
+};
+
+bool MakeGrid(const PreparedInput& prepared, const rcConfig& cfg, TileGrid& grid) {
+    grid.lo = prepared.lo;
+    grid.hi = prepared.hi;
+    grid.tileWorld = float(cfg.tileSize) * cfg.cs;
+    grid.tilesX = std::max(1, int(std::ceil((grid.hi.x - grid.lo.x) / grid.tileWorld)));
+    grid.tilesZ = std::max(1, int(std::ceil((grid.hi.z - grid.lo.z) / grid.tileWorld)));
+    grid.tileBits = BitsFor(grid.tilesX * grid.tilesZ);
+    if (grid.tileBits > 14) {
+        Debug::LogError(
+            Format("NavMesh: {0} x {1} tiles are too many; use a larger tile size", grid.tilesX, grid.tilesZ));
         return false;
     }
+    return true;
+}
 
-    dtNavMeshParams params{};
-    rcVcopy(params.orig, Ptr(lo));
-    params.tileWidth = tileWorld;
-    params.tileHeight = tileWorld;
-    params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (kIdBits - tileBits);
-    next->mesh = dtAllocNavMesh();
-    if (!next->mesh || dtStatusFailed(next->mesh->init(&params))) {
-        Debug::LogError("NavMesh: could not set up the mesh");
-        return false;
-    }
-    for (int tz = 0; tz < tilesZ; ++tz) {
-        for (int tx = 0; tx < tilesX; ++tx) {
-            int size = 0;
-            bool failed = false;
-            unsigned char* data =
-                next->BuildTile(input, areas, triMin, triMax, obstacles, cfg, tx, tz, Ptr(lo), Ptr(hi), size, failed);
-            if (failed) {
-                Debug::LogError(Format("NavMesh: building tile {0}, {1} failed", tx, tz));
-                return false;
-            }
-            if (!data) continue;
-            if (dtStatusFailed(next->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(data);
-                Debug::LogError(Format("NavMesh: tile {0}, {1} could not be added", tx, tz));
-                return false;
-            }
-            ++next->tiles;
+// One tile's voxel bounds, its border included.
+rcConfig TileConfig(const rcConfig& base, const TileGrid& grid, int tx, int tz) {
+    rcConfig cfg = base;
+    const float border = float(cfg.borderSize) * cfg.cs;
+    cfg.bmin[0] = grid.lo.x + float(tx) * grid.tileWorld - border;
+    cfg.bmin[1] = grid.lo.y;
+    cfg.bmin[2] = grid.lo.z + float(tz) * grid.tileWorld - border;
+    cfg.bmax[0] = grid.lo.x + float(tx + 1) * grid.tileWorld + border;
+    cfg.bmax[1] = grid.hi.y;
+    cfg.bmax[2] = grid.lo.z + float(tz + 1) * grid.tileWorld + border;
+    return cfg;
+}
+
+bool Overlaps(const rcConfig& cfg, float minX, float maxX, float minZ, float maxZ) {
+    return !(maxX < cfg.bmin[0] || minX > cfg.bmax[0] || maxZ < cfg.bmin[2] || minZ > cfg.bmax[2]);
+}
+
+// What one tile is built from, in build order: the triangles reaching into it and the obstacles over it.
+struct TileInput {
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    std::vector<const Footprint*> obstacles;
+    // Every number the tile's voxels depend on, so an unchanged tile can be told from a changed one.
+    std::vector<float> key;
+};
+
+void GatherTile(const NavMeshBuildInput& input, const PreparedInput& prepared, const rcConfig& cfg, TileInput& tile) {
+    for (size_t t = 0; t < prepared.areas.size(); ++t) {
+        if (!Overlaps(cfg, prepared.triMin[t].x, prepared.triMax[t].x, prepared.triMin[t].z, prepared.triMax[t].z))
+            continue;
+        for (size_t k = 0; k < 3; ++k) {
+            const int v = input.indices[t * 3 + k];
+            tile.tris.push_back(v);
+            const Vector3& p = input.vertices[size_t(v)];
+            tile.key.insert(tile.key.end(), {p.x, p.y, p.z});
         }
+        tile.areas.push_back(prepared.areas[t]);
+        tile.key.push_back(float(prepared.areas[t]));
     }
-    next->query = dtAllocNavMeshQuery();
-    if (!next->query || dtStatusFailed(next->query->init(next->mesh, kMaxNodes))) {
-        Debug::LogError("NavMesh: could not set up the query");
+    for (const Footprint& f : prepared.obstacles) {
+        if (!Overlaps(cfg, f.minX, f.maxX, f.minZ, f.maxZ)) continue;
+        tile.obstacles.push_back(&f);
+        tile.key.insert(tile.key.end(), f.verts.begin(), f.verts.end());
+        tile.key.insert(tile.key.end(), {f.minY, f.maxY});
+    }
+}
+
+// One tile's finished data for Detour, or nothing when it holds no floor.
+struct BuiltTile {
+    unsigned char* data = nullptr;
+    int size = 0;
+    int polygons = 0;
+    bool failed = false;
+};
+
+bool Rasterize(rcContext& ctx, const rcConfig& cfg, const NavMeshBuildInput& input, const TileInput& tile,
+               TileScratch& s) {
+    s.solid = rcAllocHeightfield();
+    if (!s.solid || !rcCreateHeightfield(&ctx, *s.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return false;
+    if (!rcRasterizeTriangles(&ctx, Ptr(input.vertices[0]), int(input.vertices.size()), tile.tris.data(),
+                              tile.areas.data(), int(tile.areas.size()), *s.solid, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *s.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
+    return true;
+}
+
+// Obstacles are carved before erosion so agents keep their radius away from them as from walls. A
+// floor counts as blocked when the agent standing on it would reach into the box.
+bool CompactAndCarve(rcContext& ctx, const rcConfig& cfg, const NavMeshBuildSettings& settings, const TileInput& tile,
+                     TileScratch& s) {
+    s.compact = rcAllocCompactHeightfield();
+    if (!s.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid, *s.compact))
+        return false;
+    for (const Footprint* f : tile.obstacles)
+        rcMarkConvexPolyArea(&ctx, f->verts.data(), int(f->verts.size() / 3), f->minY - settings.agentHeight, f->maxY,
+                             RC_NULL_AREA, *s.compact);
+    return rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact);
+}
+
+bool BuildRegions(rcContext& ctx, const rcConfig& cfg, TileScratch& s) {
+    return rcBuildDistanceField(&ctx, *s.compact) &&
+           rcBuildRegions(&ctx, *s.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+}
+
+// Contours, polygons and their height detail; false with `empty` set when the tile holds no floor.
+bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, TileScratch& s, bool& empty) {
+    empty = false;
+    s.contours = rcAllocContourSet();
+    if (!s.contours || !rcBuildContours(&ctx, *s.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *s.contours))
+        return false;
+    if (s.contours->nconts == 0) return empty = true;
+    s.polys = rcAllocPolyMesh();
+    if (!s.polys || !rcBuildPolyMesh(&ctx, *s.contours, cfg.maxVertsPerPoly, *s.polys)) return false;
+    s.detail = rcAllocPolyMeshDetail();
+    if (!s.detail ||
+        !rcBuildPolyMeshDetail(&ctx, *s.polys, *s.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *s.detail))
+        return false;
+    if (s.polys->npolys == 0) return empty = true;
+    if (s.polys->nverts >= 0xffff) {
+        Debug::LogError("NavMesh: a tile has too many vertices; use a smaller tile size");
+        return false;
+    }
+    return true;
+}
+
+bool PackTile(const rcConfig& cfg, const NavMeshBuildSettings& settings, int tx, int tz, TileScratch& s,
+              BuiltTile& out) {
+    for (int i = 0; i < s.polys->npolys; ++i) s.polys->flags[i] = s.polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    // A voxel column ends one cell above a flat floor, and the detail heights sit one cell above
+    // that again; both are taken back, so a flat floor's mesh lies on the floor itself.
+    for (int i = 0; i < s.detail->nverts; ++i) s.detail->verts[i * 3 + 1] -= 2.0f * cfg.ch;
+
+    dtNavMeshCreateParams params{};
+    params.verts = s.polys->verts;
+    params.vertCount = s.polys->nverts;
+    params.polys = s.polys->polys;
+    params.polyAreas = s.polys->areas;
+    params.polyFlags = s.polys->flags;
+    params.polyCount = s.polys->npolys;
+    params.nvp = s.polys->nvp;
+    params.detailMeshes = s.detail->meshes;
+    params.detailVerts = s.detail->verts;
+    params.detailVertsCount = s.detail->nverts;
+    params.detailTris = s.detail->tris;
+    params.detailTriCount = s.detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentMaxClimb;
+    params.tileX = tx;
+    params.tileY = tz;
+    params.tileLayer = 0;
+    rcVcopy(params.bmin, s.polys->bmin);
+    rcVcopy(params.bmax, s.polys->bmax);
+    params.bmin[1] -= cfg.ch;
+    params.bmax[1] -= cfg.ch;
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) return false;
+    out.polygons = s.polys->npolys;
+    return true;
+}
+
+// Voxelises one tile from what reaches into it: rasterise, carve, regions, polygons, Detour data.
+BuiltTile BuildTile(const rcConfig& cfg, const NavMeshBuildSettings& settings, const NavMeshBuildInput& input,
+                    const TileInput& tile, int tx, int tz) {
+    BuiltTile out;
+    if (tile.tris.empty()) return out;
+    rcContext ctx(false);
+    TileScratch s;
+    bool empty = false;
+    out.failed = !Rasterize(ctx, cfg, input, tile, s) || !CompactAndCarve(ctx, cfg, settings, tile, s) ||
+                 !BuildRegions(ctx, cfg, s) || !BuildPolygons(ctx, cfg, s, empty) ||
+                 (!empty && !PackTile(cfg, settings, tx, tz, s, out));
+    if (out.failed) Debug::LogError(Format("NavMesh: building tile {0}, {1} failed", tx, tz));
+    return out;
+}
+
+}  // namespace
+
+// A route search under way: its ends as asked and as found on the mesh.
+struct RouteSearch {
+    Vector3 start{0.0f}, end{0.0f};
+    dtPolyRef startRef = 0, endRef = 0;
+    bool active = false;
+};
+
+struct NavMesh::Impl {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    // Searches spread over frames keep their state in a query of their own.
+    dtNavMeshQuery* slicedQuery = nullptr;
+    RouteSearch sliced;
+    dtQueryFilter filter;
+    NavMeshBuildSettings settings;
+    uint64_t version = 0;
+    int polygons = 0;
+    int tiles = 0;
+    int lastBuilt = 0;
+    // The tile layout, and per tile (row by row) what it was built from and its polygon count.
+    TileGrid grid;
+    std::vector<std::vector<float>> tileKeys;
+    std::vector<int> tilePolygons;
+    mutable std::vector<dtPolyRef> pathPolys = std::vector<dtPolyRef>(kMaxPathPolys);
+    mutable std::vector<float> corners = std::vector<float>(kMaxCorners * 3);
+
+    Impl() {
+        filter.setIncludeFlags(kWalkFlag);
+        filter.setExcludeFlags(0);
+    }
+    ~Impl() { Release(); }
+    void Release() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMeshQuery(slicedQuery);
+        dtFreeNavMesh(mesh);
+        query = slicedQuery = nullptr;
+        mesh = nullptr;
+        polygons = tiles = 0;
+    }
+    bool empty() const { return !mesh || polygons == 0; }
+
+    // Nearest polygon around p; the search box grows a few times so a point well inside an obstacle or
+    // just beyond the world's edge still finds the closest floor.
+    bool Snap(const Vector3& p, const Vector3& extents, dtPolyRef& ref, Vector3& onMesh) const {
+        static const float kGrowth[] = {1.0f, 4.0f, 16.0f};
+        for (float g : kGrowth) {
+            const Vector3 ext(extents.x * g, extents.y * std::sqrt(g), extents.z * g);
+            ref = 0;
+            if (dtStatusSucceed(query->findNearestPoly(Ptr(p), Ptr(ext), &filter, &ref, Ptr(onMesh))) && ref)
+                return true;
+        }
+        return false;
+    }
+
+    bool Init(const TileGrid& layout) {
+        grid = layout;
+        tileKeys.assign(size_t(grid.tilesX * grid.tilesZ), {});
+        tilePolygons.assign(tileKeys.size(), 0);
+        dtNavMeshParams params{};
+        rcVcopy(params.orig, Ptr(grid.lo));
+        params.tileWidth = grid.tileWorld;
+        params.tileHeight = grid.tileWorld;
+        params.maxTiles = 1 << grid.tileBits;
+        params.maxPolys = 1 << (kIdBits - grid.tileBits);
+        mesh = dtAllocNavMesh();
+        if (!mesh || dtStatusFailed(mesh->init(&params))) {
+            Debug::LogError("NavMesh: could not set up the mesh");
+            return false;
+        }
+        query = dtAllocNavMeshQuery();
+        slicedQuery = dtAllocNavMeshQuery();
+        if (!query || dtStatusFailed(query->init(mesh, kMaxNodes)) || !slicedQuery ||
+            dtStatusFailed(slicedQuery->init(mesh, kMaxNodes))) {
+            Debug::LogError("NavMesh: could not set up the query");
+            return false;
+        }
+        return true;
+    }
+
+    // Snaps both ends and starts the search; false (the path holding why) when it cannot start.
+    bool Begin(dtNavMeshQuery* q, RouteSearch& search, const Vector3& from, const Vector3& to, const Vector3& extents,
+               Path& path) const {
+        search.active = false;
+        path.startPoint = from;
+        path.endPoint = to;
+        path.vectorPath.clear();
+        path.error = false;
+        path.errorLog.clear();
+        path.done = true;
+        if (empty()) return Fail(path, "No navmesh has been built");
+        if (!Snap(from, extents, search.startRef, search.start))
+            return Fail(path, "The start point is too far from the navmesh");
+        if (!Snap(to, extents, search.endRef, search.end))
+            return Fail(path, "The end point is too far from the navmesh");
+        if (dtStatusFailed(
+                q->initSlicedFindPath(search.startRef, search.endRef, Ptr(search.start), Ptr(search.end), &filter)))
+            return Fail(path, "The path search failed");
+        search.active = true;
+        return true;
+    }
+
+    // The waypoints of a finished search, and its polygons when asked for.
+    bool Finish(dtNavMeshQuery* q, RouteSearch& search, Path& path, std::vector<PolyId>* polys) const {
+        search.active = false;
+        int polyCount = 0;
+        const dtStatus status = q->finalizeSlicedFindPath(pathPolys.data(), &polyCount, kMaxPathPolys);
+        if (dtStatusFailed(status) || polyCount == 0) return Fail(path, "The path search failed");
+        const bool partial = pathPolys[size_t(polyCount - 1)] != search.endRef;
+        Vector3 last = search.end;
+        if (partial) q->closestPointOnPoly(pathPolys[size_t(polyCount - 1)], Ptr(search.end), Ptr(last), nullptr);
+        if (!Straighten(search.start, last, polyCount, path.vectorPath)) return Fail(path, "The path search failed");
+        // A search cut short by its own limits may still lead there; only a finished search that ends
+        // elsewhere proves the end unreachable.
+        if (partial && !dtStatusDetail(status, DT_OUT_OF_NODES) && !dtStatusDetail(status, DT_BUFFER_TOO_SMALL))
+            return Fail(path, "The end point cannot be reached from the start point");
+        if (polys) polys->assign(pathPolys.begin(), pathPolys.begin() + polyCount);
+        return true;
+    }
+
+    // Corners from start to end through the first `count` polygons of pathPolys.
+    bool Straighten(const Vector3& start, const Vector3& end, int count, std::vector<Vector3>& out) const {
+        int cornerCount = 0;
+        query->findStraightPath(Ptr(start), Ptr(end), pathPolys.data(), count, corners.data(), nullptr, nullptr,
+                                &cornerCount, kMaxCorners, 0);
+        out.clear();
+        out.reserve(size_t(cornerCount));
+        for (int i = 0; i < cornerCount; ++i)
+            out.emplace_back(corners[size_t(i * 3)], corners[size_t(i * 3 + 1)], corners[size_t(i * 3 + 2)]);
+        return !out.empty();
+    }
+
+    static bool Fail(Path& path, const char* why) {
+        path.error = true;
+        path.errorLog = why;
+        return false;
+    }
+
+    // Puts a built tile in place of whatever the grid cell held; the tile's data is the mesh's after.
+    bool Place(int tx, int tz, BuiltTile& built, std::vector<float> key) {
+        const size_t cell = size_t(tz * grid.tilesX + tx);
+        if (const dtTileRef old = mesh->getTileRefAt(tx, tz, 0)) {
+            mesh->removeTile(old, nullptr, nullptr);
+            --tiles;
+            polygons -= tilePolygons[cell];
+            tilePolygons[cell] = 0;
+        }
+        tileKeys[cell] = std::move(key);
+        if (!built.data) return true;
+        if (dtStatusFailed(mesh->addTile(built.data, built.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(built.data);
+            built.data = nullptr;
+            Debug::LogError(Format("NavMesh: tile {0}, {1} could not be added", tx, tz));
+            return false;
+        }
+        built.data = nullptr;
+        ++tiles;
+        polygons += built.polygons;
+        tilePolygons[cell] = built.polygons;
+        return true;
+    }
+};
+
+NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() = default;
+
+bool NavMesh::Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
+    if (!CheckInput(input, settings)) return false;
+    auto next = std::make_unique<Impl>();
+    next->settings = settings;
+    next->version = nextVersion++;
+    const PreparedInput prepared = Prepare(input, settings);
+    if (!prepared.anyWalkable) {
+        impl_ = std::move(next);
+        return true;
+    }
+    const rcConfig base = MakeConfig(settings);
+    TileGrid grid;
+    if (!MakeGrid(prepared, base, grid) || !next->Init(grid)) return false;
+    for (int tz = 0; tz < grid.tilesZ; ++tz) {
+        for (int tx = 0; tx < grid.tilesX; ++tx) {
+            const rcConfig cfg = TileConfig(base, grid, tx, tz);
+            TileInput tile;
+            GatherTile(input, prepared, cfg, tile);
+            BuiltTile built = BuildTile(cfg, settings, input, tile, tx, tz);
+            if (built.failed || !next->Place(tx, tz, built, std::move(tile.key))) return false;
+            if (!tile.tris.empty()) ++next->lastBuilt;
+        }
     }
     impl_ = std::move(next);
     return true;
+}
+
+bool NavMesh::Update(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
+    if (!CheckInput(input, settings)) return false;
+    Impl& m = *impl_;
+    if (!m.mesh || !(settings == m.settings)) return Build(input, settings);
+    const PreparedInput prepared = Prepare(input, settings);
+    const rcConfig base = MakeConfig(settings);
+    TileGrid grid;
+    if (!prepared.anyWalkable || !MakeGrid(prepared, base, grid) || !(grid == m.grid)) return Build(input, settings);
+
+    // The changed tiles are all built before any goes in, so a failure leaves the mesh as it was.
+    struct Changed {
+        int tx, tz;
+        BuiltTile built;
+        std::vector<float> key;
+    };
+    std::vector<Changed> changed;
+    auto discard = [&changed] {
+        for (Changed& c : changed) dtFree(c.built.data);
+    };
+    for (int tz = 0; tz < grid.tilesZ; ++tz) {
+        for (int tx = 0; tx < grid.tilesX; ++tx) {
+            const rcConfig cfg = TileConfig(base, grid, tx, tz);
+            TileInput tile;
+            GatherTile(input, prepared, cfg, tile);
+            if (tile.key == m.tileKeys[size_t(tz * grid.tilesX + tx)]) continue;
+            BuiltTile built = BuildTile(cfg, settings, input, tile, tx, tz);
+            if (built.failed) {
+                discard();
+                return false;
+            }
+            changed.push_back({tx, tz, built, std::move(tile.key)});
+        }
+    }
+    m.lastBuilt = int(changed.size());
+    if (changed.empty()) return true;
+    bool ok = true;
+    for (Changed& c : changed) ok = m.Place(c.tx, c.tz, c.built, std::move(c.key)) && ok;
+    m.version = nextVersion++;
+    return ok;
 }
 
 void NavMesh::Clear() {
@@ -371,6 +605,7 @@ bool NavMesh::IsEmpty() const { return impl_->empty(); }
 uint64_t NavMesh::version() const { return impl_->version; }
 int NavMesh::polygonCount() const { return impl_->polygons; }
 int NavMesh::tileCount() const { return impl_->tiles; }
+int NavMesh::lastBuiltTileCount() const { return impl_->lastBuilt; }
 const NavMeshBuildSettings& NavMesh::settings() const { return impl_->settings; }
 
 bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const {
@@ -390,42 +625,79 @@ bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit
 }
 
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, Path& path) const {
-    path.startPoint = from;
-    path.endPoint = to;
-    path.vectorPath.clear();
-    path.error = false;
-    path.errorLog.clear();
-    path.done = true;
-    auto fail = [&path](const char* why) {
-        path.error = true;
-        path.errorLog = why;
-        return false;
-    };
     const Impl& m = *impl_;
-    if (m.empty()) return fail("No navmesh has been built");
-    dtPolyRef startRef = 0, endRef = 0;
-    Vector3 start, end;
-    if (!m.Snap(from, queryExtents, startRef, start)) return fail("The start point is too far from the navmesh");
-    if (!m.Snap(to, queryExtents, endRef, end)) return fail("The end point is too far from the navmesh");
-    int polyCount = 0;
-    const dtStatus status = m.query->findPath(startRef, endRef, Ptr(start), Ptr(end), &m.filter, m.pathPolys.data(),
-                                              &polyCount, kMaxPathPolys);
-    if (dtStatusFailed(status) || polyCount == 0) return fail("The path search failed");
-    const bool partial = m.pathPolys[size_t(polyCount - 1)] != endRef;
-    Vector3 last = end;
-    if (partial) m.query->closestPointOnPoly(m.pathPolys[size_t(polyCount - 1)], Ptr(end), Ptr(last), nullptr);
-    int cornerCount = 0;
-    m.query->findStraightPath(Ptr(start), Ptr(last), m.pathPolys.data(), polyCount, m.corners.data(), nullptr, nullptr,
-                              &cornerCount, kMaxCorners, 0);
-    path.vectorPath.reserve(size_t(cornerCount));
-    for (int i = 0; i < cornerCount; ++i)
-        path.vectorPath.emplace_back(m.corners[size_t(i * 3)], m.corners[size_t(i * 3 + 1)],
-                                     m.corners[size_t(i * 3 + 2)]);
-    if (path.vectorPath.empty()) return fail("The path search failed");
-    // A search cut short by its own limits may still lead there; only a finished search that ends
-    // elsewhere proves the end unreachable.
-    if (partial && !dtStatusDetail(status, DT_OUT_OF_NODES) && !dtStatusDetail(status, DT_BUFFER_TOO_SMALL))
-        return fail("The end point cannot be reached from the start point");
+    RouteSearch search;
+    if (!m.Begin(m.query, search, from, to, queryExtents, path)) return false;
+    m.query->updateSlicedFindPath(std::numeric_limits<int>::max(), nullptr);
+    return m.Finish(m.query, search, path, nullptr);
+}
+
+bool NavMesh::BeginPathSearch(const Vector3& from, const Vector3& to, Path& path) {
+    Impl& m = *impl_;
+    return m.Begin(m.slicedQuery, m.sliced, from, to, queryExtents, path);
+}
+
+bool NavMesh::ContinuePathSearch(int maxSteps, int& steps) {
+    steps = 0;
+    Impl& m = *impl_;
+    if (!m.sliced.active) return true;
+    const dtStatus status = m.slicedQuery->updateSlicedFindPath(std::max(1, maxSteps), &steps);
+    return !dtStatusInProgress(status);
+}
+
+bool NavMesh::FinishPathSearch(Path& path, std::vector<PolyId>* corridor) {
+    Impl& m = *impl_;
+    if (!m.sliced.active) return Impl::Fail(path, "The path search failed");
+    return m.Finish(m.slicedQuery, m.sliced, path, corridor);
+}
+
+void NavMesh::CancelPathSearch() { impl_->sliced.active = false; }
+
+bool NavMesh::pathSearchActive() const { return impl_->sliced.active; }
+
+bool NavMesh::CornersAlong(const Vector3& from, const Vector3& to, const std::vector<PolyId>& corridor,
+                           std::vector<Vector3>& corners) const {
+    corners.clear();
+    const Impl& m = *impl_;
+    if (m.empty() || corridor.empty() || corridor.size() > size_t(kMaxPathPolys)) return false;
+    for (size_t i = 0; i < corridor.size(); ++i) {
+        if (!m.mesh->isValidPolyRef(dtPolyRef(corridor[i]))) return false;
+        m.pathPolys[i] = dtPolyRef(corridor[i]);
+    }
+    Vector3 end = to;
+    if (dtStatusFailed(m.query->closestPointOnPoly(m.pathPolys[corridor.size() - 1], Ptr(to), Ptr(end), nullptr)))
+        return false;
+    return m.Straighten(from, end, int(corridor.size()), corners);
+}
+
+bool NavMesh::MoveCorridorEnd(std::vector<PolyId>& corridor, const Vector3& end, const Vector3& newEnd,
+                              float tolerance) const {
+    const Impl& m = *impl_;
+    if (m.empty() || corridor.empty() || !m.mesh->isValidPolyRef(dtPolyRef(corridor.back()))) return false;
+    dtPolyRef visited[kMaxVisited];
+    int visitedCount = 0;
+    Vector3 reached;
+    if (dtStatusFailed(m.query->moveAlongSurface(dtPolyRef(corridor.back()), Ptr(end), Ptr(newEnd), &m.filter,
+                                                 Ptr(reached), visited, &visitedCount, kMaxVisited)) ||
+        visitedCount == 0)
+        return false;
+    const float dx = reached.x - newEnd.x, dz = reached.z - newEnd.z;
+    if (dx * dx + dz * dz > tolerance * tolerance) return false;
+    // The corridor is cut at its first polygon the walk crossed and goes on along the walk from there,
+    // so a walk back along the corridor shortens it and one away from it lengthens it.
+    size_t keep = 0;
+    int from = 0;
+    for (size_t c = 0; c < corridor.size() && keep == 0; ++c) {
+        for (int v = 0; v < visitedCount; ++v) {
+            if (corridor[c] != visited[v]) continue;
+            keep = c + 1;
+            from = v + 1;
+            break;
+        }
+    }
+    if (keep == 0) return false;
+    corridor.resize(keep);
+    corridor.insert(corridor.end(), visited + from, visited + visitedCount);
     return true;
 }
 

@@ -26,6 +26,10 @@ public:
     // Replaces the mesh with one built from the geometry. On failure the error is logged, the previous
     // mesh is kept and false is returned. Geometry with nothing walkable gives an empty mesh.
     bool Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings = {});
+    // The same mesh as Build gives, made by building again only the tiles whose geometry changed since
+    // the last build (all of them when the settings or the world's bounds changed). The version
+    // changes only when a tile did; failures are handled as in Build.
+    bool Update(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings = {});
     // Drops the mesh; every query then fails.
     void Clear();
     // Nothing walkable: every query fails.
@@ -36,6 +40,8 @@ public:
     int polygonCount() const;
     // Number of tiles holding polygons.
     int tileCount() const;
+    // Tiles the last Build or Update voxelised.
+    int lastBuiltTileCount() const;
     // The settings of the last build.
     const NavMeshBuildSettings& settings() const;
 
@@ -49,6 +55,31 @@ public:
     bool CalculatePath(const Vector3& from, const Vector3& to, Path& path) const;
     // The same route as bare corner points; false (and empty corners) when it does not reach the end.
     bool CalculatePath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const;
+    // A route search spread over several calls (to keep within a budget per frame); one at a time
+    // per mesh, beside every other query. Its answer is the one CalculatePath gives.
+    // Starts a search; false when it cannot start, the path then holding the error.
+    bool BeginPathSearch(const Vector3& from, const Vector3& to, Path& path);
+    // Runs the started search for at most maxSteps polygon expansions (`steps` tells how many it
+    // took); true once it has finished.
+    bool ContinuePathSearch(int maxSteps, int& steps);
+    // Fills the path from a finished search as CalculatePath does, and the corridor with the
+    // polygons it crosses, start first.
+    bool FinishPathSearch(Path& path, std::vector<PolyId>* corridor);
+    // Drops the search under way.
+    void CancelPathSearch();
+    // A search is under way.
+    bool pathSearchActive() const;
+
+    // The corners of the route from `from` (on the corridor's first polygon) through the corridor to
+    // the point of its last polygon nearest to `to`; false when the corridor no longer fits the mesh.
+    bool CornersAlong(const Vector3& from, const Vector3& to, const std::vector<PolyId>& corridor,
+                      std::vector<Vector3>& corners) const;
+    // Moves a corridor's end from `end` (on its last polygon) over the surface to `newEnd`, cutting
+    // or lengthening it; false, the corridor untouched, when a border stops the walk more than
+    // `tolerance` short.
+    bool MoveCorridorEnd(std::vector<PolyId>& corridor, const Vector3& end, const Vector3& newEnd,
+                         float tolerance) const;
+
     // Walks the mesh surface from from toward to; true when a border stops the walk first (hit holds it).
     bool Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit) const;
 

@@ -30,6 +30,8 @@ struct NavMeshBuildSettings {
     float detailSampleMaxError = 1.0f;
     // Side of one square tile; large worlds are built tile by tile so each tile stays small.
     float tileSize = 32.0f;
+
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 }  // namespace engine

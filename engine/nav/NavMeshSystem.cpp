@@ -28,9 +28,12 @@ struct NavMeshSystem::State {
 
     struct Search {
         Ref<PathAgentBase> agent;
-        uint32_t epoch;
+        uint32_t epoch = 0;
     };
     std::deque<Search> searches;
+    // The agent whose search is spread over frames, and the mesh version it runs on.
+    Search active;
+    uint64_t activeVersion = 0;
 
     struct Request {
         Ref<Seeker> seeker;
@@ -83,10 +86,8 @@ void NavMeshSystem::CollectSceneGeometry(NavMeshBuildInput& input) const {
     std::vector<Vector3> vertices;
     std::vector<int> indices;
     for (Collider* collider : FindObjectsOfType<Collider>()) {
-        if (!collider->isActiveAndEnabled() || collider->isTrigger) continue;
-        // A dynamic body moves its colliders away from wherever they were baked.
-        const Rigidbody* body = collider->attachedRigidbody();
-        if (body && !body->isKinematic) continue;
+        // A rigidbody, kinematic ones too, moves its colliders away from wherever they were baked.
+        if (!collider->isActiveAndEnabled() || collider->isTrigger || collider->attachedRigidbody()) continue;
         vertices.clear();
         indices.clear();
         collider->AppendWorldTriangles(vertices, indices);
@@ -103,17 +104,20 @@ bool NavMeshSystem::BuildFromScene() {
 }
 
 void NavMeshSystem::AutoBuild() {
-    if (sourcesDirty_) {
-        BuildFromScene();
-        return;
-    }
-    const PhysicsSystem* physics = PhysicsSystem::Current();
-    if (!physics || physics->staticGeometryVersion() == state_->physicsVersion) return;
-    state_->physicsVersion = physics->staticGeometryVersion();
-    // Still colliders that are never baked, such as trigger pickups, come and go all the time.
+    PhysicsSystem* physics = PhysicsSystem::Current();
+    // Colliders made this frame count once the physics world has taken them in.
+    if (physics) physics->SyncTransforms();
+    const bool stillChanged = physics && physics->staticGeometryVersion() != state_->physicsVersion;
+    if (!sourcesDirty_ && !stillChanged) return;
+    sourcesDirty_ = false;
+    if (physics) state_->physicsVersion = physics->staticGeometryVersion();
     NavMeshBuildInput input;
     CollectSceneGeometry(input);
-    if (!SameGeometry(input, state_->built)) Build(input);
+    // A collider leaving and coming back, or a source switched off and on, changes nothing.
+    if (navMesh_.version() != 0 && navMesh_.settings() == buildSettings && SameGeometry(input, state_->built)) return;
+    state_->built = input;
+    // Only the tiles the change reaches are built again, so play goes on without a long frame.
+    navMesh_.Update(input, buildSettings);
 }
 
 int NavMeshSystem::agentCount() const {
@@ -183,49 +187,96 @@ void NavMeshSystem::RemoveBatched(Component* owner) {
 
 void NavMeshSystem::AfterUpdate() {
     if (autoBuild) AutoBuild();
+    int searches = std::max(1, maxPathSearchesPerFrame);
+    AnswerRequests(searches);
+    PushDestinations();
+    PrepareAgents();
+    RunSearches(searches);
+    MoveAgents();
+    RunBatched();
+    CloseHoles();
+}
+
+void NavMeshSystem::AnswerRequests(int& searches) {
+    // A callback may ask again, which waits for the next frame.
     State& s = *state_;
-    const float now = Time::time();
-    const float dt = Time::deltaTime();
     const int frame = Time::frameCount();
-    int budget = std::max(1, maxPathSearchesPerFrame);
-
-    // Answers to requests of earlier frames; a callback may ask again, which waits for the next frame.
-    {
-        std::deque<State::Request> waiting;
-        waiting.swap(s.requests);
-        while (!waiting.empty()) {
-            State::Request r = std::move(waiting.front());
-            waiting.pop_front();
-            Seeker* seeker = r.seeker.Get();
-            if (!seeker || seeker->DisableEpoch() != r.epoch || seeker->current_ != r.path || r.path->done) continue;
-            if (r.frame >= frame || budget <= 0) {
-                s.requests.push_back(std::move(r));
-                continue;
-            }
-            --budget;
-            navMesh_.CalculatePath(r.path->startPoint, r.path->endPoint, *r.path);
-            if (r.callback) r.callback(*r.path);
+    std::deque<State::Request> waiting;
+    waiting.swap(s.requests);
+    while (!waiting.empty()) {
+        State::Request r = std::move(waiting.front());
+        waiting.pop_front();
+        Seeker* seeker = r.seeker.Get();
+        if (!seeker || seeker->DisableEpoch() != r.epoch || seeker->current_ != r.path || r.path->done) continue;
+        if (r.frame >= frame || searches <= 0) {
+            s.requests.push_back(std::move(r));
+            continue;
         }
+        --searches;
+        navMesh_.CalculatePath(r.path->startPoint, r.path->endPoint, *r.path);
+        if (r.callback) r.callback(*r.path);
     }
+}
 
+void NavMeshSystem::PushDestinations() {
+    State& s = *state_;
     for (size_t i = 0; i < s.setters.size(); ++i)
         if (DestinationSetter* setter = s.setters[i]) setter->Push();
+}
 
+void NavMeshSystem::PrepareAgents() {
+    State& s = *state_;
+    const float now = Time::time();
     for (size_t i = 0; i < s.agents.size(); ++i)
         if (PathAgentBase* agent = s.agents[i]) agent->Prepare(navMesh_, now);
+}
 
-    while (budget > 0 && !s.searches.empty()) {
-        State::Search q = s.searches.front();
-        s.searches.pop_front();
-        PathAgentBase* agent = q.agent.Get();
-        if (!agent || !agent->pending_ || agent->DisableEpoch() != q.epoch) continue;
-        --budget;
-        agent->RunSearch(navMesh_, now);
+void NavMeshSystem::RunSearches(int& searches) {
+    State& s = *state_;
+    const float now = Time::time();
+    int steps = std::max(1, maxPathSearchStepsPerFrame);
+    if (s.active.agent && (!navMesh_.pathSearchActive() || s.activeVersion != navMesh_.version())) {
+        // The mesh changed under the search: it starts again on the new one.
+        navMesh_.CancelPathSearch();
+        s.searches.push_front(s.active);
+        s.active = {};
     }
+    while (steps > 0) {
+        if (!s.active.agent) {
+            if (searches <= 0 || s.searches.empty()) break;
+            State::Search q = s.searches.front();
+            s.searches.pop_front();
+            PathAgentBase* agent = q.agent.Get();
+            if (!agent || !agent->pending_ || agent->DisableEpoch() != q.epoch) continue;
+            --searches;
+            if (agent->StartSearch(navMesh_, now)) continue;
+            s.active = q;
+            s.activeVersion = navMesh_.version();
+        }
+        PathAgentBase* agent = s.active.agent.Get();
+        if (!agent || !agent->pending_ || agent->DisableEpoch() != s.active.epoch) {
+            navMesh_.CancelPathSearch();
+            s.active = {};
+            continue;
+        }
+        int used = 0;
+        const bool done = navMesh_.ContinuePathSearch(steps, used);
+        steps -= std::max(used, 1);
+        if (!done) break;
+        s.active = {};
+        agent->FinishSearch(navMesh_);
+    }
+}
 
+void NavMeshSystem::MoveAgents() {
+    State& s = *state_;
+    const float dt = Time::deltaTime();
     for (size_t i = 0; i < s.agents.size(); ++i)
         if (PathAgentBase* agent = s.agents[i]) agent->Move(navMesh_, dt);
+}
 
+void NavMeshSystem::RunBatched() {
+    State& s = *state_;
     const size_t batchedCount = s.batched.size();
     for (size_t i = 0; i < batchedCount; ++i) {
         Component* owner = s.batched[i].owner.Get();
@@ -244,7 +295,10 @@ void NavMeshSystem::AfterUpdate() {
         auto step = s.batched[i].step;
         step();
     }
+}
 
+void NavMeshSystem::CloseHoles() {
+    State& s = *state_;
     if (s.holes) {
         // Removal during a pass leaves a hole; the holes are closed once the pass is over.
         auto compact = [](auto& list) {

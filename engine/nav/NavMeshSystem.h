@@ -18,7 +18,8 @@ struct Path;
 // The engine's navigation service: owns the current navmesh and drives every agent, destination
 // setter, path request and batched step in one pass of the after-update phase (after every Update,
 // before LateUpdate), in this order: path requests from earlier frames are answered, destination
-// setters push their targets, agents that need a route search it, agents move, batched steps run.
+// setters push their targets, agents that need a route search it (within a budget per frame, long
+// searches going on in the next frame), agents move, batched steps run.
 class NavMeshSystem final : public EngineSystem {
 public:
     NavMeshSystem();
@@ -34,17 +35,21 @@ public:
     // Settings used by Build and BuildFromScene.
     NavMeshBuildSettings buildSettings;
     // Rebuild from the scene at the next navigation phase whenever a NavMeshSource was enabled or
-    // disabled, or a still collider entered or left the physics world (and the geometry really changed).
+    // disabled, or a still collider entered or left the physics world (and the geometry really changed);
+    // only the tiles whose geometry changed are built again.
     bool autoBuild = true;
-    // Route searches (agents and requests together) done per frame; the rest wait, their paths pending.
+    // Route searches (agents and requests together) started per frame; the rest wait, their paths pending.
     int maxPathSearchesPerFrame = 128;
+    // Polygon expansions agents' route searches may take per frame, together; a search that needs more
+    // goes on in the next frame, so many agents searching at once spread over frames.
+    int maxPathSearchStepsPerFrame = 1024;
 
     // Rebuilds the mesh from the given geometry; agents look for new routes afterwards.
     bool Build(const NavMeshBuildInput& input);
     // Gathers the scene's geometry (see CollectSceneGeometry) and rebuilds from it.
     bool BuildFromScene();
     // In world space: every active NavMeshSource, and every enabled collider of an active object that
-    // no dynamic rigidbody carries (static or kinematic): walkable ones as ground, solid ones as
+    // no rigidbody carries (kinematic bodies move too): walkable ones as ground, solid ones as
     // obstacles. Triggers are left out.
     void CollectSceneGeometry(NavMeshBuildInput& input) const;
 
@@ -73,6 +78,14 @@ private:
     void RemoveBatched(Component* owner);
     void MarkSourcesDirty() { sourcesDirty_ = true; }
     void AutoBuild();
+    // The stages of the navigation pass, in order.
+    void AnswerRequests(int& searches);
+    void PushDestinations();
+    void PrepareAgents();
+    void RunSearches(int& searches);
+    void MoveAgents();
+    void RunBatched();
+    void CloseHoles();
 
     NavMesh navMesh_;
     bool sourcesDirty_ = false;

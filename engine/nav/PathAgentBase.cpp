@@ -23,6 +23,10 @@ constexpr float kSameDestination = 1e-2f;
 constexpr float kReachSlack = 1e-2f;
 // Further than this from where a step meant to go, the surface walk is replaced by a fresh lookup.
 constexpr float kStrayLimit = 0.05f;
+// A moved destination the old corridor's end cannot walk to within this is searched for afresh.
+constexpr float kCorridorSlack = 0.05f;
+// Reused corridors drift from the shortest route; after this many the route is searched afresh.
+constexpr int kMaxCorridorReuses = 8;
 
 float Across(const Vector3& a, const Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -82,6 +86,7 @@ void PathAgentBase::OnDisable() {
 void PathAgentBase::DropPath() {
     corners_.clear();
     lengthAfter_.clear();
+    corridor_.clear();
     next_ = 0;
     hasPath_ = false;
 }
@@ -138,6 +143,7 @@ void PathAgentBase::Teleport(const Vector3& newPosition, bool clearPath) {
         pending_ = false;
     } else if (hasPath_) {
         Adopt(std::vector<Vector3>(corners_.begin() + long(next_), corners_.end()));
+        corridor_.clear();
     }
     requested_ = hasDestination();
 }
@@ -168,6 +174,7 @@ void PathAgentBase::SetPath(const Path& path) {
     destination = path.vectorPath.back();
     searchedDestination_ = destination;
     Adopt(path.vectorPath);
+    corridor_.clear();
 }
 
 void PathAgentBase::Prepare(const NavMesh& mesh, float now) {
@@ -192,31 +199,83 @@ bool PathAgentBase::WantsSearch(float now) const {
     return now - lastSearchTime_ >= repathRate;
 }
 
-void PathAgentBase::RunSearch(const NavMesh& mesh, float now) {
-    pending_ = false;
+void PathAgentBase::Fail(const std::string& why) {
+    DropPath();
+    failed_ = true;
+    lastError_ = why;
+}
+
+bool PathAgentBase::StartSearch(NavMesh& mesh, float now) {
+    // Only a destination that moved on an unchanged mesh lets the old corridor serve.
+    const bool reusable = !requested_ && !movedOutside_ && searched_ && hasPath_ && !failed_ && !corridor_.empty() &&
+                          corridorMeshVersion_ == mesh.version() && corridorReuses_ < kMaxCorridorReuses;
     requested_ = false;
     movedOutside_ = false;
     searched_ = true;
     lastSearchTime_ = now;
     searchedDestination_ = destination;
     searchedMeshVersion_ = mesh.version();
-    if (!hasDestination()) return;
+    pending_ = false;
+    if (!hasDestination()) return true;
     if (!located_) {
-        DropPath();
-        failed_ = true;
-        lastError_ = mesh.IsEmpty() ? "No navmesh has been built" : "The agent is not on the navmesh";
-        return;
+        Fail(mesh.IsEmpty() ? "No navmesh has been built" : "The agent is not on the navmesh");
+        return true;
     }
+    if (reusable && ReuseCorridor(mesh)) return true;
     Path path;
-    if (!mesh.CalculatePath(position_, destination, path)) {
-        DropPath();
-        failed_ = true;
-        lastError_ = path.errorLog;
+    if (!mesh.BeginPathSearch(position_, destination, path)) {
+        Fail(path.errorLog);
+        return true;
+    }
+    pending_ = true;
+    return false;
+}
+
+void PathAgentBase::FinishSearch(NavMesh& mesh) {
+    pending_ = false;
+    Path path;
+    std::vector<uint64_t> corridor;
+    if (!mesh.FinishPathSearch(path, &corridor)) {
+        Fail(path.errorLog);
         return;
     }
     failed_ = false;
     lastError_.clear();
+    // A search that took some frames started where the agent was then; it goes on from where it is now.
+    std::vector<Vector3> corners;
+    const auto at = std::find(corridor.begin(), corridor.end(), poly_);
+    if (at != corridor.begin() && at != corridor.end()) {
+        corridor.erase(corridor.begin(), at);
+        if (mesh.CornersAlong(position_, path.vectorPath.back(), corridor, corners)) path.vectorPath.swap(corners);
+    }
+    corridorEnd_ = path.vectorPath.back();
+    corridor_ = std::move(corridor);
+    corridorMeshVersion_ = mesh.version();
+    corridorReuses_ = 0;
     Adopt(path.vectorPath);
+}
+
+bool PathAgentBase::ReuseCorridor(const NavMesh& mesh) {
+    const auto at = std::find(corridor_.begin(), corridor_.end(), poly_);
+    if (at == corridor_.end()) return false;
+    Vector3 end;
+    NavMesh::PolyId endPoly = 0;
+    if (!mesh.FindNearest(destination, mesh.queryExtents, end, endPoly)) return false;
+    std::vector<uint64_t> corridor(at, corridor_.end());
+    const auto endAt = std::find(corridor.begin(), corridor.end(), endPoly);
+    if (endAt != corridor.end())
+        corridor.erase(endAt + 1, corridor.end());
+    else if (!mesh.MoveCorridorEnd(corridor, corridorEnd_, end, kCorridorSlack))
+        return false;
+    std::vector<Vector3> corners;
+    if (!mesh.CornersAlong(position_, end, corridor, corners)) return false;
+    corridor_ = std::move(corridor);
+    corridorEnd_ = corners.back();
+    ++corridorReuses_;
+    failed_ = false;
+    lastError_.clear();
+    Adopt(corners);
+    return true;
 }
 
 void PathAgentBase::Move(const NavMesh& mesh, float deltaTime) {

@@ -19,7 +19,9 @@ struct Path;
 //
 // A route is searched when a destination is first given, when the destination moves (at most once per
 // repathRate), after Teleport, SearchPath or a mesh rebuild. Between the request and the answer
-// pathPending() is true and the agent keeps following its old route. A destination with no reachable
+// pathPending() is true and the agent keeps following its old route; a long search may take more
+// than one frame. When only the destination moved, the polygons of the old route are reused where
+// they still lead there, and only every few times is the route searched afresh. A destination with no reachable
 // floor gives an error route: the agent stands, nothing is pending, the end is not reached, and it
 // tries again only once the destination (or the mesh) changes.
 class PathAgentBase : public VersionedBehaviour {
@@ -88,7 +90,13 @@ private:
     friend class NavMeshSystem;
     void Prepare(const NavMesh& mesh, float now);
     bool WantsSearch(float now) const;
-    void RunSearch(const NavMesh& mesh, float now);
+    // Settles the search at once when it can (no destination, off the mesh, old corridor reused, an
+    // error), else starts the mesh's spread-out search and returns false.
+    bool StartSearch(NavMesh& mesh, float now);
+    // Takes the answer of the search StartSearch started.
+    void FinishSearch(NavMesh& mesh);
+    bool ReuseCorridor(const NavMesh& mesh);
+    void Fail(const std::string& why);
     void Move(const NavMesh& mesh, float deltaTime);
     void Locate(const NavMesh& mesh, const Vector3& at);
     void Adopt(const std::vector<Vector3>& corners);
@@ -99,6 +107,11 @@ private:
     int registryIndex_ = -1;
     std::vector<Vector3> corners_;
     std::vector<float> lengthAfter_;  // route length from each corner to the end
+    // The polygons the route crosses and the point it ends on, while they fit the mesh of that version.
+    std::vector<uint64_t> corridor_;
+    Vector3 corridorEnd_{0.0f};
+    uint64_t corridorMeshVersion_ = 0;
+    int corridorReuses_ = 0;
     size_t next_ = 0;
     bool hasPath_ = false;
     bool failed_ = false;

@@ -236,16 +236,6 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
     im.joining.push_back(&b);
     rb->state_ = s.get();
     im.bodies.push_back(std::move(s));
-    if (!rb->isKinematic) {
-        // Colliders that were in the world on their own now move with this body.
-        bool changed = false;
-        for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
-            if (c->state_ && c->state_->still && c->attachedRigidbody() == rb) {
-                c->state_->still = false;
-                changed = true;
-            }
-        if (changed) ++im.staticGeometryVersion;
-    }
     BodyParentChanged(rb);
 }
 
@@ -253,19 +243,6 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
     BodyState* b = rb->state_;
     if (!b) return;
     detail::PhysicsWorld& im = *impl_;
-    if (!b->kinematic && rb->gameObject()->activeInHierarchy()) {
-        // Colliders that stay in the world without this body stand still from now on; those leaving
-        // with it (object deactivated or destroyed) are not counted.
-        bool changed = false;
-        for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true)) {
-            ColliderState* cs = c->state_;
-            if (!cs || cs->still || !c->isActiveAndEnabled()) continue;
-            const Rigidbody* owner = c->attachedRigidbody();
-            if (owner && owner != rb && !owner->isKinematic) continue;
-            cs->still = changed = true;
-        }
-        if (changed) ++im.staticGeometryVersion;
-    }
     std::vector<ColliderState*> carried = b->children;
     carried.insert(carried.end(), b->loners.begin(), b->loners.end());
     for (ColliderState* c : carried) {

@@ -105,6 +105,12 @@ void PhysicsWorld::MarkPose(ColliderState& c) {
     reposed.push_back(&c);
 }
 
+void PhysicsWorld::SetStill(ColliderState& c, bool still) {
+    if (c.still == still) return;
+    c.still = still;
+    ++staticGeometryVersion;
+}
+
 void PhysicsWorld::Retire(std::unique_ptr<ColliderState> c) {
     c->transform->RemoveWatcher(c.get());
     c->retired = true;
@@ -167,6 +173,7 @@ void PhysicsWorld::ResolveAttachments() {
         c.inCompound = compound;
         c.simulated = compound && !want->kinematic;
         c.trigger = trigger;
+        SetStill(c, !trigger && !want);
         c.chain.links.clear();
         c.layer = LayerOf(col);
         c.chain.Refresh(c.transform, compound ? want->transform : nullptr);
@@ -401,9 +408,6 @@ void PhysicsSystem::AddCollider(Collider* collider) {
     s->layer = LayerOf(collider);
     s->serial = impl_->nextSerial++;
     s->index = impl_->colliders.size();
-    const Rigidbody* rb = collider->attachedRigidbody();
-    s->still = !rb || rb->isKinematic;
-    if (s->still) ++impl_->staticGeometryVersion;
     collider->state_ = s.get();
     s->transform->AddWatcher(s.get());
     impl_->MarkDirty(*s);
@@ -413,7 +417,7 @@ void PhysicsSystem::AddCollider(Collider* collider) {
 void PhysicsSystem::RemoveCollider(Collider* collider) {
     ColliderState* s = collider->state_;
     if (!s) return;
-    if (s->still) ++impl_->staticGeometryVersion;
+    impl_->SetStill(*s, false);
     impl_->Detach(*s);
     collider->state_ = nullptr;
     auto& list = impl_->colliders;

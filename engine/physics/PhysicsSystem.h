@@ -65,9 +65,9 @@ public:
     // Colliders and bodies in the world (for tests and benchmarks).
     int colliderCount() const;
     int bodyCount() const;
-    // Changes whenever a collider that no dynamic body carries enters or leaves the world, or a
-    // rigidbody coming or going turns colliders between static and dynamic, so other systems can
-    // tell cheaply that the scene's still geometry may have changed. Switching isKinematic does not count.
+    // Changes whenever the scene's still geometry may have changed: a solid collider that no rigidbody
+    // carries entered or left the world, or became or stopped being one (a trigger switch, a body
+    // added or removed above it). Counted when changes are pushed (SyncTransforms, a query or a step).
     uint64_t staticGeometryVersion() const;
 
 private:

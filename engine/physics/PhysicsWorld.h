@@ -98,7 +98,7 @@ struct ColliderState final : TransformWatcher {
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
     bool poseDirty = false;
-    // Counted in the static geometry version: no dynamic body carried it when last looked at.
+    // Counted in the static geometry version: a solid shape no rigidbody carries.
     bool still = false;
     // Joined or moved since the last step, so it is tested even against sleeping bodies once.
     bool fresh = false;
@@ -301,6 +301,8 @@ struct PhysicsWorld {
     void MarkRebuild(BodyState& b);
     void MarkChildPoses(BodyState& b);
     void MarkPose(ColliderState& c);
+    // Counts a collider becoming, or no longer being, still geometry.
+    void SetStill(ColliderState& c, bool still);
     void Retire(std::unique_ptr<ColliderState> c);
     void Retire(std::unique_ptr<BodyState> b);
     void Detach(ColliderState& c);

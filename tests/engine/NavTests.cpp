@@ -20,6 +20,7 @@
 #include "engine/nav/SmoothPathAgent.h"
 #include "engine/nav/VersionedBehaviour.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
 
@@ -216,6 +217,68 @@ TEST(NavMeshTest, RebuildingWithAWallAcrossTheFloorCutsTheRoute) {
     EXPECT_LT(path.vectorPath.back().x, -1.0f);  // the partial way ends on the near side
 }
 
+// Building again only the tiles a change reaches gives the mesh a full build gives.
+TEST(NavMeshTest, AnUpdateBuildsOnlyTheTouchedTilesAndRoutesAsAFullBuild) {
+    engine::NavMeshBuildSettings settings;
+    settings.tileSize = 8.0f;  // a 40 x 40 floor in 5 x 5 tiles
+    auto floor = [] {
+        engine::NavMeshBuildInput input;
+        input.AddBox({0, -0.5f, 0}, {40, 1, 40}, {1, 0, 0, 0}, true);
+        return input;
+    };
+    auto withRock = [&](Vector3 at) {
+        engine::NavMeshBuildInput input = floor();
+        input.AddBox(at, {2, 2, 2}, {1, 0, 0, 0}, false);
+        return input;
+    };
+    struct Case {
+        const char* name;
+        engine::NavMeshBuildInput input;
+        engine::NavMeshBuildSettings settings;
+        // Which tiles are built again.
+        enum Built { None, Few, All } built;
+    };
+    engine::NavMeshBuildSettings finer = settings;
+    finer.agentRadius = 0.3f;
+    engine::NavMeshBuildInput wider = withRock({-12, 1, 0});
+    wider.AddBox({30, -0.5f, 0}, {8, 1, 8}, {1, 0, 0, 0}, true);
+    // Each case follows the one before, as play would.
+    const Case cases[] = {
+        {"a rock", withRock({-12, 1, 0}), settings, Case::Few},
+        {"nothing changed", withRock({-12, 1, 0}), settings, Case::None},
+        {"the rock moved across tile borders", withRock({4, 1, 4}), settings, Case::Few},
+        {"the rock gone", floor(), settings, Case::Few},
+        {"the world grew", wider, settings, Case::All},
+        {"other settings", wider, finer, Case::All},
+    };
+    engine::NavMesh updated;
+    ASSERT_TRUE(updated.Build(floor(), settings));
+    const std::pair<Vector3, Vector3> routes[] = {
+        {{-18, 0, 0}, {18, 0, 0}}, {{0, 0, -18}, {5, 0, 18}}, {{-12, 0, -5}, {-12, 0, 5}}, {{3, 0, 3}, {6, 0, 6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = updated.version();
+        ASSERT_TRUE(updated.Update(c.input, c.settings));
+        engine::NavMesh fresh;
+        ASSERT_TRUE(fresh.Build(c.input, c.settings));
+        const int built = updated.lastBuiltTileCount();
+        if (c.built == Case::Few) {
+            EXPECT_GT(built, 0);
+            EXPECT_LE(built, 6) << "the tiles under the rock and those whose borders reach it";
+        } else {
+            EXPECT_EQ(built, c.built == Case::All ? fresh.lastBuiltTileCount() : 0);
+        }
+        EXPECT_EQ(updated.version() != before, c.built != Case::None);
+        EXPECT_EQ(updated.polygonCount(), fresh.polygonCount());
+        EXPECT_EQ(updated.tileCount(), fresh.tileCount());
+        for (const auto& [from, to] : routes) {
+            std::vector<Vector3> a, b;
+            EXPECT_EQ(updated.CalculatePath(from, to, a), fresh.CalculatePath(from, to, b));
+            EXPECT_EQ(a, b);
+        }
+    }
+}
+
 // Runs frames until the agent reaches the end of its route, or the limit passes.
 int WalkToEnd(NavScene& scene, PathAgentBase* agent, int limit, const std::function<void()>& eachFrame = {}) {
     for (int i = 1; i <= limit; ++i) {
@@ -347,6 +410,81 @@ TEST(PathAgentTest, FollowsAMovingTargetThroughTheDestinationSetter) {
     engine::Destroy(target);
     scene.world.Frames(2);
     EXPECT_EQ(agent->destination, kept);
+}
+
+// Chasing a target round a wall: the routes the agent follows, old corridors reused or not, keep off
+// the wall, lead to where the target was and are as short as a fresh search from where the agent stands.
+TEST(PathAgentTest, ChasingRoundAWallFollowsRoutesAsShortAsFreshOnes) {
+    NavScene scene;
+    scene.Ground();
+    scene.Wall();
+    ASSERT_TRUE(scene.Build());
+    auto* agent = scene.MakeAgent<engine::PathAgent>({-8, 0, -4}, 3.0f);
+    engine::GameObject* target = scene.world.Create("Target");
+    target->transform()->SetPosition({6, 0, -6});
+    agent->gameObject()->AddComponent<engine::DestinationSetter>()->target = target->transform();
+    const engine::NavMesh& mesh = scene.nav->navMesh();
+    // The target goes up the far side, round the wall's end and back down the near side.
+    const Vector3 legs[] = {{6, 0, 14}, {-6, 0, 14}, {-6, 0, -2}};
+    std::vector<Vector3> rest;
+    int checked = 0;
+    for (const Vector3& to : legs) {
+        while (Across(target->transform()->position(), to) > 0.05f) {
+            const Vector3 at = target->transform()->position();
+            target->transform()->SetPosition(at + (to - at) * std::min(1.0f, 0.04f / Across(at, to)));
+            scene.world.Frame();
+            if (!agent->hasPath()) continue;
+            agent->GetRemainingPath(rest);
+            ASSERT_FALSE(CrossesWall(rest));
+            // Searched at most a repath period ago, while the target moved 1 unit in that time.
+            EXPECT_LE(Across(rest.back(), agent->destination), 1.05f);
+            engine::Path fresh;
+            ASSERT_TRUE(mesh.CalculatePath(rest.front(), rest.back(), fresh));
+            EXPECT_LE(agent->remainingDistance(), fresh.GetTotalLength() * 1.03f + 0.05f);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 900);
+    // A target that jumps to the far side is reached round the wall, not by walking the old route on.
+    scene.world.Seconds(1.0f);
+    target->transform()->SetPosition({4, 0, 0});
+    scene.world.Seconds(0.6f);
+    agent->GetRemainingPath(rest);
+    EXPECT_FALSE(CrossesWall(rest));
+    EXPECT_LE(Across(rest.back(), {4, 0, 0}), 0.05f);
+    ASSERT_GT(WalkToEnd(scene, agent, 600), 0);
+    EXPECT_TRUE(agent->reachedDestination());
+}
+
+// With room for only a few search steps per frame, a search runs over several frames, the next one
+// waiting its turn, and each ends with the route a search at once would give.
+TEST(PathAgentTest, SearchesBeyondTheFramesBudgetGoOnInLaterFrames) {
+    NavScene scene;
+    scene.Ground();
+    scene.Wall();
+    ASSERT_TRUE(scene.Build());
+    scene.nav->maxPathSearchStepsPerFrame = 2;
+    auto* first = scene.MakeAgent<engine::PathAgent>({-8, 0, 0});
+    auto* second = scene.MakeAgent<engine::PathAgent>({-8, 0, 4});
+    first->destination = second->destination = {8, 0, 0};
+    int frames = 0;
+    while (first->pathPending() || !first->hasPath()) {
+        ASSERT_LT(++frames, 100);
+        scene.world.Frame();
+        if (first->pathPending()) {
+            EXPECT_TRUE(second->pathPending());
+        }
+    }
+    EXPECT_GT(frames, 1);
+    for (engine::PathAgent* agent : {first, second}) {
+        while (agent->pathPending()) scene.world.Frame();
+        std::vector<Vector3> rest;
+        agent->GetRemainingPath(rest);
+        engine::Path fresh;
+        ASSERT_TRUE(scene.nav->navMesh().CalculatePath(agent->position(), {8, 0, 0}, fresh));
+        EXPECT_NEAR(agent->remainingDistance(), fresh.GetTotalLength(), 0.05f);
+        EXPECT_FALSE(CrossesWall(rest));
+    }
 }
 
 TEST(PathAgentTest, TeleportClearsTheRouteAndANewOneStartsFromThere) {
@@ -661,12 +799,6 @@ TEST(NavMeshFromCollidersTest, AStillSolidColliderIsAnObstacleOnWalkableCollider
              ColliderWall(scene);
              scene.world.Frame();
          }},
-        {"wall on a kinematic body",
-         [](NavScene& scene) {
-             ColliderGround(scene);
-             ColliderWall(scene)->gameObject()->AddComponent<engine::Rigidbody>()->isKinematic = true;
-             ASSERT_TRUE(scene.Build());
-         }},
         {"wall turned a quarter, on a navmesh source floor",
          [](NavScene& scene) {
              scene.Ground();
@@ -691,6 +823,8 @@ TEST(NavMeshFromCollidersTest, TriggersMovingBodiesAndSwitchedOffCollidersAreNot
         {"trigger", [](engine::BoxCollider& wall) { wall.isTrigger = true; }},
         {"dynamic rigidbody",
          [](engine::BoxCollider& wall) { wall.gameObject()->AddComponent<engine::Rigidbody>()->useGravity = false; }},
+        {"kinematic rigidbody",
+         [](engine::BoxCollider& wall) { wall.gameObject()->AddComponent<engine::Rigidbody>()->isKinematic = true; }},
         {"dynamic rigidbody on the parent",
          [](engine::BoxCollider& wall) {
              engine::GameObject* carrier = engine::CreateGameObject("Carrier");
@@ -745,6 +879,36 @@ TEST(NavMeshFromCollidersTest, TheAutomaticBuildFollowsStillCollidersOnly) {
     engine::Destroy(carrier);
     scene.world.Frames(2);
     ExpectRouteAroundTheWall(mesh);
+}
+
+// A body that is kinematic for a while (a castle banking, a dead one) is not baked when something else
+// makes the mesh rebuild meanwhile, and comes and goes of triggers never rebuild it.
+TEST(NavMeshFromCollidersTest, KinematicBodiesAndTriggersStayOutOfAutomaticRebuilds) {
+    NavScene scene;
+    ColliderGround(scene);
+    engine::BoxCollider* castle = ColliderWall(scene);
+    auto* body = castle->gameObject()->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    scene.world.Frame();
+    const engine::NavMesh& mesh = scene.nav->navMesh();
+    ExpectStraightRoute(mesh);
+
+    body->isKinematic = true;
+    ColliderBox(scene, "Rock", {15, 1, 15}, {1, 2, 1});
+    scene.world.Frame();
+    ExpectStraightRoute(mesh);
+
+    // A trigger, even one made so right after its collider is added, is not still geometry.
+    const engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+    const uint64_t still = physics->staticGeometryVersion();
+    const uint64_t version = mesh.version();
+    engine::BoxCollider* pickup = ColliderBox(scene, "Pickup", {-5, 0.5f, 5}, {1, 1, 1});
+    pickup->isTrigger = true;
+    scene.world.Frame();
+    engine::Destroy(pickup->gameObject());
+    scene.world.Frames(2);
+    EXPECT_EQ(physics->staticGeometryVersion(), still);
+    EXPECT_EQ(mesh.version(), version);
 }
 
 }  // namespace
