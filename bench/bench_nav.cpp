@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,13 @@ engine::NavMeshBuildInput Landscape() {
         input.AddBox({where(rng), 1.0f, where(rng)}, {size(rng), 2.0f, size(rng)}, rotation, false);
     }
     return input;
+}
+
+// Milliseconds of this thread's processor time.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 // A random point on the floor.
@@ -134,7 +142,8 @@ BENCHMARK(BM_AgentsWalking)->Unit(benchmark::kMillisecond);
 
 // A crowd chasing ten moving targets through destination setters, so routes are searched again
 // every repath period; all of them start chasing in the same frame. Besides the mean, the worst and
-// the 99th-percentile frame show whether the searches are spread over frames.
+// the 99th-percentile frame (in this thread's processor time, which other work on a busy machine does
+// not add to) show whether the searches are spread over frames.
 void BM_AgentsChasing(benchmark::State& state) {
     const int count = int(state.range(0));
     Crowd crowd(count);
@@ -149,7 +158,7 @@ void BM_AgentsChasing(benchmark::State& state) {
     float t = 0.0f;
     std::vector<double> frames;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMs();
         t += 0.02f;
         for (size_t i = 0; i < targets.size(); ++i) {
             const float r = 20.0f + 5.0f * float(i);
@@ -157,7 +166,7 @@ void BM_AgentsChasing(benchmark::State& state) {
                 {r * std::cos(t * 0.2f + float(i)), 0.0f, r * std::sin(t * 0.2f + float(i))});
         }
         crowd.world->Frame();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(ThreadMs() - start);
     }
     std::sort(frames.begin(), frames.end());
     state.counters["worst_ms"] = frames.back();

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -295,11 +296,18 @@ struct BulletArena {
     }
 };
 
+// Microseconds of this thread's processor time that f takes: what other work on a busy machine does
+// not add to.
 template <typename F>
 double Micros(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e6 + double(t.tv_nsec) * 1e-3;
+    };
+    const double start = now();
     f();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 // One physics step of 500 roaming bodies, engine and bare Bullet side by side in one process;

@@ -1,15 +1,16 @@
 #include "engine/nav/NavMesh.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -361,6 +362,170 @@ BuiltTile BuildTile(const rcConfig& cfg, const NavMeshBuildSettings& settings, c
 
 }  // namespace
 
+// The A* search of dtNavMeshQuery::findPath taken step by step: the same node pool, open list, costs
+// and order of expansion, so the route it ends with is the one findPath gives (Detour's own sliced
+// search expands differently and so may pick other routes). Off-mesh links are not used by this mesh.
+class ResumableFindPath {
+public:
+    ResumableFindPath() : pool_(kMaxNodes, dtNextPow2(kMaxNodes / 4)), open_(kMaxNodes) {}
+
+    void Start(const dtNavMesh* nav, const dtQueryFilter* filter, dtPolyRef startRef, dtPolyRef endRef,
+               const float* startPos, const float* endPos) {
+        nav_ = nav;
+        filter_ = filter;
+        endRef_ = endRef;
+        dtVcopy(endPos_, endPos);
+        outOfNodes_ = false;
+        pool_.clear();
+        open_.clear();
+        dtNode* start = pool_.getNode(startRef);
+        dtVcopy(start->pos, startPos);
+        start->pidx = 0;
+        start->cost = 0;
+        start->total = dtVdist(startPos, endPos) * kHeuristicScale;
+        start->id = startRef;
+        start->flags = DT_NODE_OPEN;
+        open_.push(start);
+        lastBest_ = start;
+        lastBestCost_ = start->total;
+        done_ = startRef == endRef;
+    }
+
+    // Expands at most maxSteps polygons; true once the search is over. `steps` counts what it took.
+    bool Step(int maxSteps, int& steps) {
+        steps = 0;
+        while (!done_ && steps < maxSteps) {
+            if (open_.empty()) {
+                done_ = true;
+                break;
+            }
+            ++steps;
+            Expand(open_.pop());
+        }
+        return done_;
+    }
+
+    // The polygons from start to the end, or to the node nearest it; the status as findPath's.
+    dtStatus Path(dtPolyRef* path, int& count, int maxPath) const {
+        int length = 0;
+        for (const dtNode* n = lastBest_; n; n = pool_.getNodeAtIdx(n->pidx)) ++length;
+        const dtNode* n = lastBest_;
+        int write = length;
+        for (; write > maxPath; --write) n = pool_.getNodeAtIdx(n->pidx);
+        for (int i = write - 1; i >= 0; --i, n = pool_.getNodeAtIdx(n->pidx)) path[i] = n->id;
+        count = std::min(length, maxPath);
+        dtStatus status = DT_SUCCESS;
+        if (length > maxPath) status |= DT_BUFFER_TOO_SMALL;
+        if (lastBest_->id != endRef_) status |= DT_PARTIAL_RESULT;
+        if (outOfNodes_) status |= DT_OUT_OF_NODES;
+        return status;
+    }
+
+private:
+    static constexpr float kHeuristicScale = 0.999f;
+
+    // The default filter's rules, which Detour keeps inline in its own source.
+    bool Passes(const dtPoly* poly) const {
+        return (poly->flags & filter_->getIncludeFlags()) != 0 && (poly->flags & filter_->getExcludeFlags()) == 0;
+    }
+    float Cost(const float* a, const float* b, const dtPoly* on) const {
+        return dtVdist(a, b) * filter_->getAreaCost(on->getArea());
+    }
+
+    void Expand(dtNode* best) {
+        best->flags &= ~DT_NODE_OPEN;
+        best->flags |= DT_NODE_CLOSED;
+        if (best->id == endRef_) {
+            lastBest_ = best;
+            done_ = true;
+            return;
+        }
+        const dtPolyRef bestRef = best->id;
+        const dtMeshTile* bestTile = nullptr;
+        const dtPoly* bestPoly = nullptr;
+        nav_->getTileAndPolyByRefUnsafe(bestRef, &bestTile, &bestPoly);
+        const dtPolyRef parentRef = best->pidx ? pool_.getNodeAtIdx(best->pidx)->id : 0;
+
+        for (unsigned int i = bestPoly->firstLink; i != DT_NULL_LINK; i = bestTile->links[i].next) {
+            const dtPolyRef neighbourRef = bestTile->links[i].ref;
+            if (!neighbourRef || neighbourRef == parentRef) continue;
+            const dtMeshTile* neighbourTile = nullptr;
+            const dtPoly* neighbourPoly = nullptr;
+            nav_->getTileAndPolyByRefUnsafe(neighbourRef, &neighbourTile, &neighbourPoly);
+            if (!Passes(neighbourPoly)) continue;
+            // Crossing a tile border is told apart, as the same polygon may be reached over two portals.
+            const unsigned char crossSide =
+                bestTile->links[i].side != 0xff ? (unsigned char)(bestTile->links[i].side >> 1) : 0;
+            dtNode* neighbour = pool_.getNode(neighbourRef, crossSide);
+            if (!neighbour) {
+                outOfNodes_ = true;
+                continue;
+            }
+            if (neighbour->flags == 0) EdgeMidPoint(bestRef, bestPoly, bestTile, neighbourRef, neighbour->pos);
+
+            float cost = best->cost + Cost(best->pos, neighbour->pos, bestPoly);
+            float heuristic = 0.0f;
+            if (neighbourRef == endRef_)
+                cost += Cost(neighbour->pos, endPos_, neighbourPoly);
+            else
+                heuristic = dtVdist(neighbour->pos, endPos_) * kHeuristicScale;
+            const float total = cost + heuristic;
+            if ((neighbour->flags & DT_NODE_OPEN) && total >= neighbour->total) continue;
+            if ((neighbour->flags & DT_NODE_CLOSED) && total >= neighbour->total) continue;
+            neighbour->pidx = pool_.getNodeIdx(best);
+            neighbour->id = neighbourRef;
+            neighbour->flags = (neighbour->flags & ~DT_NODE_CLOSED);
+            neighbour->cost = cost;
+            neighbour->total = total;
+            if (neighbour->flags & DT_NODE_OPEN) {
+                open_.modify(neighbour);
+            } else {
+                neighbour->flags |= DT_NODE_OPEN;
+                open_.push(neighbour);
+            }
+            if (heuristic < lastBestCost_) {
+                lastBestCost_ = heuristic;
+                lastBest_ = neighbour;
+            }
+        }
+    }
+
+    // The middle of the portal from one polygon to the next, narrowed where a tile border cuts it.
+    static void EdgeMidPoint(dtPolyRef, const dtPoly* fromPoly, const dtMeshTile* fromTile, dtPolyRef to, float* mid) {
+        const dtLink* link = nullptr;
+        for (unsigned int i = fromPoly->firstLink; i != DT_NULL_LINK; i = fromTile->links[i].next)
+            if (fromTile->links[i].ref == to) {
+                link = &fromTile->links[i];
+                break;
+            }
+        if (!link) return;
+        const float* v0 = &fromTile->verts[fromPoly->verts[link->edge] * 3];
+        const float* v1 = &fromTile->verts[fromPoly->verts[(link->edge + 1) % int(fromPoly->vertCount)] * 3];
+        float left[3], right[3];
+        dtVcopy(left, v0);
+        dtVcopy(right, v1);
+        if (link->side != 0xff && (link->bmin != 0 || link->bmax != 255)) {
+            const float scale = 1.0f / 255.0f;
+            dtVlerp(left, v0, v1, float(link->bmin) * scale);
+            dtVlerp(right, v0, v1, float(link->bmax) * scale);
+        }
+        mid[0] = (left[0] + right[0]) * 0.5f;
+        mid[1] = (left[1] + right[1]) * 0.5f;
+        mid[2] = (left[2] + right[2]) * 0.5f;
+    }
+
+    dtNodePool pool_;
+    dtNodeQueue open_;
+    const dtNavMesh* nav_ = nullptr;
+    const dtQueryFilter* filter_ = nullptr;
+    dtPolyRef endRef_ = 0;
+    float endPos_[3] = {0, 0, 0};
+    dtNode* lastBest_ = nullptr;
+    float lastBestCost_ = 0.0f;
+    bool outOfNodes_ = false;
+    bool done_ = true;
+};
+
 // A route search under way: its ends as asked and as found on the mesh.
 struct RouteSearch {
     Vector3 start{0.0f}, end{0.0f};
@@ -371,8 +536,8 @@ struct RouteSearch {
 struct NavMesh::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
-    // Searches spread over frames keep their state in a query of their own.
-    dtNavMeshQuery* slicedQuery = nullptr;
+    // The search spread over frames, with a node pool of its own.
+    std::unique_ptr<ResumableFindPath> finder = std::make_unique<ResumableFindPath>();
     RouteSearch sliced;
     dtQueryFilter filter;
     NavMeshBuildSettings settings;
@@ -394,9 +559,8 @@ struct NavMesh::Impl {
     ~Impl() { Release(); }
     void Release() {
         dtFreeNavMeshQuery(query);
-        dtFreeNavMeshQuery(slicedQuery);
         dtFreeNavMesh(mesh);
-        query = slicedQuery = nullptr;
+        query = nullptr;
         mesh = nullptr;
         polygons = tiles = 0;
     }
@@ -431,18 +595,16 @@ struct NavMesh::Impl {
             return false;
         }
         query = dtAllocNavMeshQuery();
-        slicedQuery = dtAllocNavMeshQuery();
-        if (!query || dtStatusFailed(query->init(mesh, kMaxNodes)) || !slicedQuery ||
-            dtStatusFailed(slicedQuery->init(mesh, kMaxNodes))) {
+        if (!query || dtStatusFailed(query->init(mesh, kMaxNodes))) {
             Debug::LogError("NavMesh: could not set up the query");
             return false;
         }
         return true;
     }
 
-    // Snaps both ends and starts the search; false (the path holding why) when it cannot start.
-    bool Begin(dtNavMeshQuery* q, RouteSearch& search, const Vector3& from, const Vector3& to, const Vector3& extents,
-               Path& path) const {
+    // Snaps both ends of a route onto the mesh; false (the path holding why) when one is too far.
+    bool SnapEnds(RouteSearch& search, const Vector3& from, const Vector3& to, const Vector3& extents,
+                  Path& path) const {
         search.active = false;
         path.startPoint = from;
         path.endPoint = to;
@@ -455,22 +617,17 @@ struct NavMesh::Impl {
             return Fail(path, "The start point is too far from the navmesh");
         if (!Snap(to, extents, search.endRef, search.end))
             return Fail(path, "The end point is too far from the navmesh");
-        if (dtStatusFailed(
-                q->initSlicedFindPath(search.startRef, search.endRef, Ptr(search.start), Ptr(search.end), &filter)))
-            return Fail(path, "The path search failed");
-        search.active = true;
         return true;
     }
 
-    // The waypoints of a finished search, and its polygons when asked for.
-    bool Finish(dtNavMeshQuery* q, RouteSearch& search, Path& path, std::vector<PolyId>* polys) const {
-        search.active = false;
-        int polyCount = 0;
-        const dtStatus status = q->finalizeSlicedFindPath(pathPolys.data(), &polyCount, kMaxPathPolys);
+    // The waypoints of a search that found `polyCount` polygons (in pathPolys), and those polygons
+    // when asked for.
+    bool Conclude(dtStatus status, int polyCount, const RouteSearch& search, Path& path,
+                  std::vector<PolyId>* polys) const {
         if (dtStatusFailed(status) || polyCount == 0) return Fail(path, "The path search failed");
         const bool partial = pathPolys[size_t(polyCount - 1)] != search.endRef;
         Vector3 last = search.end;
-        if (partial) q->closestPointOnPoly(pathPolys[size_t(polyCount - 1)], Ptr(search.end), Ptr(last), nullptr);
+        if (partial) query->closestPointOnPoly(pathPolys[size_t(polyCount - 1)], Ptr(search.end), Ptr(last), nullptr);
         if (!Straighten(search.start, last, polyCount, path.vectorPath)) return Fail(path, "The path search failed");
         // A search cut short by its own limits may still lead there; only a finished search that ends
         // elsewhere proves the end unreachable.
@@ -627,28 +784,34 @@ bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, Path& path) const {
     const Impl& m = *impl_;
     RouteSearch search;
-    if (!m.Begin(m.query, search, from, to, queryExtents, path)) return false;
-    m.query->updateSlicedFindPath(std::numeric_limits<int>::max(), nullptr);
-    return m.Finish(m.query, search, path, nullptr);
+    if (!m.SnapEnds(search, from, to, queryExtents, path)) return false;
+    int polyCount = 0;
+    const dtStatus status = m.query->findPath(search.startRef, search.endRef, Ptr(search.start), Ptr(search.end),
+                                              &m.filter, m.pathPolys.data(), &polyCount, kMaxPathPolys);
+    return m.Conclude(status, polyCount, search, path, nullptr);
 }
 
 bool NavMesh::BeginPathSearch(const Vector3& from, const Vector3& to, Path& path) {
     Impl& m = *impl_;
-    return m.Begin(m.slicedQuery, m.sliced, from, to, queryExtents, path);
+    if (!m.SnapEnds(m.sliced, from, to, queryExtents, path)) return false;
+    m.finder->Start(m.mesh, &m.filter, m.sliced.startRef, m.sliced.endRef, Ptr(m.sliced.start), Ptr(m.sliced.end));
+    m.sliced.active = true;
+    return true;
 }
 
 bool NavMesh::ContinuePathSearch(int maxSteps, int& steps) {
     steps = 0;
     Impl& m = *impl_;
-    if (!m.sliced.active) return true;
-    const dtStatus status = m.slicedQuery->updateSlicedFindPath(std::max(1, maxSteps), &steps);
-    return !dtStatusInProgress(status);
+    return !m.sliced.active || m.finder->Step(std::max(1, maxSteps), steps);
 }
 
 bool NavMesh::FinishPathSearch(Path& path, std::vector<PolyId>* corridor) {
     Impl& m = *impl_;
     if (!m.sliced.active) return Impl::Fail(path, "The path search failed");
-    return m.Finish(m.slicedQuery, m.sliced, path, corridor);
+    m.sliced.active = false;
+    int polyCount = 0;
+    const dtStatus status = m.finder->Path(m.pathPolys.data(), polyCount, kMaxPathPolys);
+    return m.Conclude(status, polyCount, m.sliced, path, corridor);
 }
 
 void NavMesh::CancelPathSearch() { impl_->sliced.active = false; }

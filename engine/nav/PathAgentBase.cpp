@@ -79,6 +79,9 @@ void PathAgentBase::OnDisable() {
     if (system_) system_->Unregister(this);
     system_ = nullptr;
     pending_ = false;
+    // A pooled agent coming back searches afresh, as it did the first time.
+    corridor_.clear();
+    corridorReuses_ = 0;
     velocity_ = Vector3(0.0f);
     speed_ = 0.0f;
 }
@@ -87,6 +90,7 @@ void PathAgentBase::DropPath() {
     corners_.clear();
     lengthAfter_.clear();
     corridor_.clear();
+    corridorReuses_ = 0;
     next_ = 0;
     hasPath_ = false;
 }

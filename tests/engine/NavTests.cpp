@@ -456,34 +456,44 @@ TEST(PathAgentTest, ChasingRoundAWallFollowsRoutesAsShortAsFreshOnes) {
     EXPECT_TRUE(agent->reachedDestination());
 }
 
-// With room for only a few search steps per frame, a search runs over several frames, the next one
-// waiting its turn, and each ends with the route a search at once would give.
-TEST(PathAgentTest, SearchesBeyondTheFramesBudgetGoOnInLaterFrames) {
+// With room for only a few search steps per frame, searches run over several frames, one after the
+// other, and each ends with the very route a search at once gives.
+TEST(PathAgentTest, SearchesBeyondTheFramesBudgetGoOnInLaterFramesToTheSameRoutes) {
     NavScene scene;
     scene.Ground();
-    scene.Wall();
+    for (int x = -3; x <= 3; ++x)
+        for (int z = -3; z <= 3; ++z)
+            if ((x + z) % 2 == 0)
+                scene.Box("Rock", {float(x) * 5.0f + 1.0f, 1, float(z) * 5.0f - 1.0f}, {1.5f, 2, 2.5f},
+                          NavMeshSource::Kind::Obstacle);
     ASSERT_TRUE(scene.Build());
-    scene.nav->maxPathSearchStepsPerFrame = 2;
-    auto* first = scene.MakeAgent<engine::PathAgent>({-8, 0, 0});
-    auto* second = scene.MakeAgent<engine::PathAgent>({-8, 0, 4});
-    first->destination = second->destination = {8, 0, 0};
+    scene.nav->maxPathSearchStepsPerFrame = 3;
+    std::vector<engine::PathAgent*> agents;
+    for (int i = 0; i < 12; ++i) {
+        const float a = float(i) * 0.5236f;
+        agents.push_back(scene.MakeAgent<engine::PathAgent>({17.0f * std::cos(a), 0, 17.0f * std::sin(a)}));
+        agents.back()->destination = {-17.0f * std::cos(a + 0.3f), 0, -17.0f * std::sin(a + 0.3f)};
+    }
     int frames = 0;
-    while (first->pathPending() || !first->hasPath()) {
-        ASSERT_LT(++frames, 100);
+    while (agents[0]->pathPending() || !agents[0]->hasPath()) {
+        ASSERT_LT(++frames, 200);
         scene.world.Frame();
-        if (first->pathPending()) {
-            EXPECT_TRUE(second->pathPending());
+        if (agents[0]->pathPending()) {
+            EXPECT_TRUE(agents[1]->pathPending()) << "waits its turn";
         }
     }
     EXPECT_GT(frames, 1);
-    for (engine::PathAgent* agent : {first, second}) {
-        while (agent->pathPending()) scene.world.Frame();
+    for (engine::PathAgent* agent : agents) {
+        SCOPED_TRACE(agent->position().x);
+        if (!agent->hasPath()) {
+            // Still searching: it has not moved yet, so the route is asked from where it started.
+            while (agent->pathPending()) scene.world.Frame();
+        }
         std::vector<Vector3> rest;
         agent->GetRemainingPath(rest);
         engine::Path fresh;
-        ASSERT_TRUE(scene.nav->navMesh().CalculatePath(agent->position(), {8, 0, 0}, fresh));
-        EXPECT_NEAR(agent->remainingDistance(), fresh.GetTotalLength(), 0.05f);
-        EXPECT_FALSE(CrossesWall(rest));
+        ASSERT_TRUE(scene.nav->navMesh().CalculatePath(agent->position(), agent->destination, fresh));
+        EXPECT_EQ(rest, fresh.vectorPath);
     }
 }
 
