@@ -19,9 +19,10 @@ void Component::SetEnabled(bool value) {
     if (scene && scene->engine()) scene->engine()->OnComponentEnabledChanged(this);
 }
 
-uint32_t Component::NextTypeId() {
-    static uint32_t last = 0;
-    return ++last;
+uint16_t Component::NextTypeId() {
+    // Far more classes than any game has; past them every lookup falls back to a dynamic_cast.
+    static uint16_t last = 0;
+    return last == UINT16_MAX ? 0 : ++last;
 }
 
 void Component::RefreshTicks() { ticks_ = started_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }

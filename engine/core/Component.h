@@ -108,11 +108,11 @@ private:
     }
     // The dense id of component class T (from 1), given out on first use.
     template <typename T>
-    static uint32_t TypeIdOf() {
-        static const uint32_t id = NextTypeId();
+    static uint16_t TypeIdOf() {
+        static const uint16_t id = NextTypeId();
         return id;
     }
-    static uint32_t NextTypeId();
+    static uint16_t NextTypeId();
     // Whether this component is a T. The answer depends only on the component's class, so it is
     // worked out with one dynamic_cast per class and remembered.
     template <typename T>
@@ -139,18 +139,19 @@ private:
     // Brings `ticks_` in line after started_, enabled_ or the object's activeInHierarchy_ changed.
     void RefreshTicks();
 
+    // Flags and small fields first: they share the cache line of the vtable pointer, which the
+    // per-frame passes read anyway, and an updating component with a float or two fits one line.
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
+    bool enabledCalled_ : 1 = false;  // OnEnable ran and OnDisable has not yet
+    bool ticks_ : 1 = false;          // started, enabled and active in the hierarchy: the passes call it
+    uint8_t hooks_ = 0;               // HooksOf the component's class
+    uint16_t typeId_ = 0;             // the component's class, for lookups by type
     GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool startQueued_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    bool ticks_ = false;          // started, enabled and active in the hierarchy: the passes call it
-    uint8_t hooks_ = 0;           // HooksOf the component's class
-    uint32_t typeId_ = 0;         // the component's class, for lookups by type
     uint32_t disableEpoch_ = 0;
-    int32_t listIndex_ = -1;                        // slot in the engine's list of every component
-    int32_t hookIndex_[kHookCount] = {-1, -1, -1};  // slots in the engine's per-hook lists
+    int32_t listIndex_ = -1;  // slot in the engine's list of every component
 };
 
 // The base the game's scripts derive from.

@@ -143,10 +143,11 @@ GameObject* Engine::Build(const Prefab& prefab, Transform* parent, const Pose* p
 
 void Engine::OnComponentAttached(Component* c) {
     c->listIndex_ = int32_t(dispatch_.size());
-    dispatch_.push_back(c);
+    Listed& listed = dispatch_.emplace_back();
+    listed.component = c;
     for (int h = 0; h < Component::kHookCount; ++h) {
         if (!(c->hooks_ & (1 << h))) continue;
-        c->hookIndex_[h] = int32_t(hooked_[h].size());
+        listed.hookSlot[h] = int32_t(hooked_[h].size());
         hooked_[h].push_back(c);
     }
     if (constructionDepth_ == 0 && c->gameObject_->activeInHierarchy_) {
@@ -336,13 +337,11 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::Unlist(Component* c) {
     c->ticks_ = false;
     if (c->listIndex_ < 0) return;
-    dispatch_[size_t(c->listIndex_)] = nullptr;
+    Listed& listed = dispatch_[size_t(c->listIndex_)];
+    for (int h = 0; h < Component::kHookCount; ++h)
+        if (listed.hookSlot[h] >= 0) hooked_[h][size_t(listed.hookSlot[h])] = nullptr;
+    listed = Listed{};
     c->listIndex_ = -1;
-    for (int h = 0; h < Component::kHookCount; ++h) {
-        if (c->hookIndex_[h] < 0) continue;
-        hooked_[h][size_t(c->hookIndex_[h])] = nullptr;
-        c->hookIndex_[h] = -1;
-    }
     dispatchHasHoles_ = true;
 }
 
@@ -350,18 +349,25 @@ void Engine::CompactDispatchList() {
     // A pass in progress holds indices into the lists (DestroyImmediate from a hook); the end of the
     // frame compacts them.
     if (!dispatchHasHoles_ || passDepth_ > 0) return;
-    auto compact = [](std::vector<Component*>& list, auto slot) {
-        size_t w = 0;
+    // The list of every component first, so each listIndex_ is final before the hook lists write
+    // their slots back through it.
+    size_t w = 0;
+    for (const Listed& listed : dispatch_) {
+        if (!listed.component) continue;
+        listed.component->listIndex_ = int32_t(w);
+        dispatch_[w++] = listed;
+    }
+    dispatch_.resize(w);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        std::vector<Component*>& list = hooked_[h];
+        w = 0;
         for (Component* c : list) {
             if (!c) continue;
-            slot(c) = int32_t(w);
+            dispatch_[size_t(c->listIndex_)].hookSlot[h] = int32_t(w);
             list[w++] = c;
         }
         list.resize(w);
-    };
-    compact(dispatch_, [](Component* c) -> int32_t& { return c->listIndex_; });
-    for (int h = 0; h < Component::kHookCount; ++h)
-        compact(hooked_[h], [h](Component* c) -> int32_t& { return c->hookIndex_[h]; });
+    }
     dispatchHasHoles_ = false;
 }
 
@@ -394,13 +400,13 @@ void Engine::DispatchCollision(GameObject* target, ContactPhase phase, const Col
 void Engine::BroadcastApplicationPause(bool paused) {
     const size_t n = dispatch_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = dispatch_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (Component* c = dispatch_[i].component; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
 }
 
 void Engine::BroadcastApplicationQuit() {
     const size_t n = dispatch_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = dispatch_[i]; c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+        if (Component* c = dispatch_[i].component; c && c->isActiveAndEnabled()) c->OnApplicationQuit();
 }
 
 GameObject* Engine::Find(const std::string& name) const {

@@ -120,7 +120,13 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     TimeState time_;
-    std::vector<Component*> dispatch_;  // every component, for the broadcasts
+    // A component in the engine's lists: where it stands in each per-hook list, -1 where absent.
+    // Kept here rather than in the component, which stays small for the passes that walk them.
+    struct Listed {
+        Component* component = nullptr;
+        int32_t hookSlot[Component::kHookCount] = {-1, -1, -1};
+    };
+    std::vector<Listed> dispatch_;  // every component, for the broadcasts
     // The components whose class overrides each per-frame hook; destroyed ones leave null holes
     // until the lists are compacted outside any pass.
     std::vector<Component*> hooked_[Component::kHookCount];
