@@ -1,7 +1,10 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -31,6 +34,25 @@ uint32_t g_nextGeneration = 0;
 uint32_t NextGeneration() {
     if (++g_nextGeneration == 0) ++g_nextGeneration;
     return g_nextGeneration;
+}
+
+// The eight flags that tell a simply running tween, read as one word: live, playing, started, not
+// complete, no play callback owed, no target or owner to check, no per-step callback.
+constexpr size_t kRunFlags = offsetof(TweenCore, killed);
+static_assert(offsetof(TweenCore, playing) == kRunFlags + 1 && offsetof(TweenCore, started) == kRunFlags + 2 &&
+              offsetof(TweenCore, complete) == kRunFlags + 3 && offsetof(TweenCore, playPending) == kRunFlags + 4 &&
+              offsetof(TweenCore, guarded) == kRunFlags + 5 && offsetof(TweenCore, linked) == kRunFlags + 6 &&
+              offsetof(TweenCore, hasOnUpdate) == kRunFlags + 7);
+
+bool SimplyRunning(const TweenCore& t) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t flags;
+        std::memcpy(&flags, reinterpret_cast<const unsigned char*>(&t) + kRunFlags, sizeof flags);
+        return flags == ((uint64_t(1) << 8) | (uint64_t(1) << 16));  // playing and started, nothing else
+    } else {
+        return !t.killed && t.playing && t.started && !t.complete && !t.playPending && !t.guarded && !t.linked &&
+               !t.hasOnUpdate;
+    }
 }
 
 // Float steps of a frame rarely sum to a round delay exactly; this much short still counts as there.
@@ -132,13 +154,12 @@ inline float TweenSystem::EasedProgress(const TweenCore& t, int loop, float posi
     return t.hasCustomEase ? t.extras->customEase(raw) : EaseValue(t.ease, raw, t.overshoot, t.period);
 }
 
-bool TweenSystem::StepsWithin(TweenCore& t, float dt) {
+// Inlined into the pass: as a call its spills cost as much as the step.
+[[gnu::always_inline]] inline bool TweenSystem::StepsWithin(TweenCore& t, float dt) {
     // The common step, short of everything Advance looks after: a running tween, started, past its
     // delay, with no owner, per-step callback or loop end to see to. It writes what RenderAt would.
-    // Only tweens carry a plugin; the flags are tested in the order they lie in.
-    if (t.killed || !t.playing || !t.started || t.complete || t.playPending || t.guarded || t.linked || t.hasOnUpdate ||
-        !t.plugin || t.delayElapsed < t.delay || dt <= 0.f)
-        return false;
+    // Only tweens carry a plugin.
+    if (!SimplyRunning(t) || !t.plugin || t.delayElapsed < t.delay || dt <= 0.f) return false;
     const float position = t.position + dt;
     if (position >= t.duration - Tolerance(t.duration)) return false;
     const int loop = t.loop;
