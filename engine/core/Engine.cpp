@@ -371,30 +371,34 @@ void Engine::CompactDispatchList() {
     dispatchHasHoles_ = false;
 }
 
-void Engine::DispatchTrigger(GameObject* target, ContactPhase phase, Collider* other) {
+template <typename F>
+void Engine::DispatchContact(GameObject* target, F&& call) {
     if (!target || !target->IsAlive() || !target->activeInHierarchy()) return;
+    // By index: a callback may add components to the object.
     for (size_t i = 0; i < target->components_.size(); ++i) {
         Component* c = target->components_[i].get();
-        if (!c->IsAlive() || !c->awoken_) continue;
+        if (c->IsAlive() && c->awoken_) call(c);
+    }
+}
+
+void Engine::DispatchTrigger(GameObject* target, ContactPhase phase, Collider* other) {
+    DispatchContact(target, [phase, other](Component* c) {
         switch (phase) {
             case ContactPhase::Enter: c->OnTriggerEnter(other); break;
             case ContactPhase::Stay: c->OnTriggerStay(other); break;
             case ContactPhase::Exit: c->OnTriggerExit(other); break;
         }
-    }
+    });
 }
 
 void Engine::DispatchCollision(GameObject* target, ContactPhase phase, const Collision& collision) {
-    if (!target || !target->IsAlive() || !target->activeInHierarchy()) return;
-    for (size_t i = 0; i < target->components_.size(); ++i) {
-        Component* c = target->components_[i].get();
-        if (!c->IsAlive() || !c->awoken_) continue;
+    DispatchContact(target, [phase, &collision](Component* c) {
         switch (phase) {
             case ContactPhase::Enter: c->OnCollisionEnter(collision); break;
             case ContactPhase::Stay: c->OnCollisionStay(collision); break;
             case ContactPhase::Exit: c->OnCollisionExit(collision); break;
         }
-    }
+    });
 }
 
 void Engine::BroadcastApplicationPause(bool paused) {

@@ -108,6 +108,9 @@ private:
     template <typename F>
     void RunHook(Component::Hook hook, F&& call);
     void Unlist(Component* c);
+    // Calls a contact callback on every awoken live component of an active live object.
+    template <typename F>
+    static void DispatchContact(GameObject* target, F&& call);
     void ProcessDestroys();
     void DestroyNow(Object* object);
     void DestroyComponentNow(Component* c);

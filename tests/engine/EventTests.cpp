@@ -63,6 +63,26 @@ TEST_F(EventTest, RaiseIteratesASnapshot) {
     EXPECT_EQ(log, (std::vector<int>{2, 102}));
 }
 
+TEST_F(EventTest, ANestedRaiseSeesTheChangeWhileTheOuterKeepsItsSnapshotAndCopiesStayApart) {
+    engine::Event<int> e;
+    engine::Event<int>::Token b = 0;
+    e.Add([&](int v) {
+        log.push_back(v);
+        if (v != 1) return;
+        e.Remove(b);
+        e.Invoke(2);
+    });
+    b = e.Add([&](int v) { log.push_back(10 + v); });
+    e.Invoke(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 11}));
+    engine::Event<int> copy = e;
+    copy.Add([&](int v) { log.push_back(100 + v); });
+    log.clear();
+    e.Invoke(3);
+    copy.Invoke(4);
+    EXPECT_EQ(log, (std::vector<int>{3, 4, 104}));
+}
+
 TEST_F(EventTest, HandlersOfDestroyedObjectsAreSkipped) {
     engine::Event<int> e;
     Listener* a = MakeListener();
