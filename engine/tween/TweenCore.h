@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,28 +22,11 @@ inline constexpr uint32_t kNoTween = UINT32_MAX;
 // What a slot holds.
 enum class TweenKind : uint8_t { Tween, Sequence, DelayedCall };
 
-// A tween's callback. Firing shares it rather than copying the closure, and the share keeps it
-// alive through a call that replaces it (or kills its tween).
-class TweenCallback {
-public:
-    TweenCallback() = default;
-    TweenCallback(std::function<void()> fn)
-        : fn_(fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr) {}
-
-    explicit operator bool() const { return fn_ != nullptr; }
-    void Fire() const {
-        if (const auto keep = fn_) (*keep)();
-    }
-
-private:
-    std::shared_ptr<const std::function<void()>> fn_;
-};
-
 // One step of a sequence: a nested tween or a callback, at a time from the sequence's start.
 struct SequenceEntry {
     float time = 0.f;
     uint32_t child = kNoTween;
-    TweenCallback callback;
+    std::function<void()> callback;
 };
 
 // What a tween reads only now and then: callbacks, ids and a sequence's steps. Each slot of the pool
@@ -61,14 +43,14 @@ struct TweenExtras {
     float lastInsertTime = 0.f;
     float sequencePosition = 0.f;
 
-    TweenCallback delayedCallback;
-    TweenCallback onStart, onPlay, onStepComplete, onComplete, onKill, onPause;
+    std::function<void()> delayedCallback;
+    std::function<void()> onStart, onPlay, onStepComplete, onComplete, onKill, onPause;
 };
 
 // The state of one tween, sequence or delayed call in the pool. Only the tween system and the
 // handle implementation touch it.
-struct alignas(64) TweenCore {
-    // Everything a running tween's step reads fits the first cache line, the plugin's pointer last.
+struct TweenCore {
+    // Everything a running tween's step reads lies in the first 64 bytes, the plugin's pointer last.
     uint32_t generation = 0;
     uint32_t stamp = 0;  // bumped by every outside jump, so a render interrupted by one stops
     uint32_t parent = kNoTween;
@@ -92,7 +74,7 @@ struct alignas(64) TweenCore {
     int loops = 1;         // -1: forever
     int loop = 0;          // index of the current loop
     std::unique_ptr<TweenPlugin> plugin;
-    // Past the first cache line.
+    // What only the full advance and the handle calls read.
     float overshoot = kDefaultOvershoot, period = 0.f;
     uint32_t linkEpoch = 0;
     LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
@@ -103,6 +85,6 @@ struct alignas(64) TweenCore {
     TweenExtras* extras = nullptr;
     uint32_t slot = 0;
 };
-static_assert(offsetof(TweenCore, plugin) + sizeof(TweenCore::plugin) <= 64, "a step reads one cache line");
+static_assert(offsetof(TweenCore, plugin) + sizeof(TweenCore::plugin) <= 64, "a step reads 64 bytes of the record");
 
 }  // namespace engine::detail

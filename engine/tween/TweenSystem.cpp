@@ -58,7 +58,12 @@ bool SimplyRunning(const TweenCore& t) {
 // Float steps of a frame rarely sum to a round delay exactly; this much short still counts as there.
 float Tolerance(float span) { return 1e-5f * std::max(1.f, span); }
 
-void Fire(const detail::TweenCallback& callback) { callback.Fire(); }
+// Calls a copy, so a callback that replaces itself (or kills its tween) does not pull the rug.
+void Fire(const std::function<void()>& callback) {
+    if (!callback) return;
+    auto copy = callback;
+    copy();
+}
 
 bool DestroyPending(const GameObject* go) {
     for (const Transform* t = go->transform(); t; t = t->parent())

@@ -8,7 +8,7 @@ namespace engine {
 
 // Tweens any value that adds and scales (float, vectors, colours) through a getter and a setter.
 template <typename T>
-class alignas(64) ValuePlugin final : public TweenPlugin {
+class ValuePlugin final : public TweenPlugin {
 public:
     ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, T end)
         : setter_(std::move(setter)), getter_(std::move(getter)), given_(end) {}
@@ -30,7 +30,7 @@ public:
     void Apply(float eased, int increments) override { setter_(start_ + change_ * (eased + float(increments))); }
 
 private:
-    // What every frame reads first, so it shares the object's first cache line with the vtable.
+    // What every frame reads first, next to the vtable pointer.
     std::function<void(T)> setter_;
     T start_{}, change_{};
     std::function<T()> getter_;
