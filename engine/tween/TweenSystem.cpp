@@ -58,11 +58,30 @@ bool SimplyRunning(const TweenCore& t) {
 // Float steps of a frame rarely sum to a round delay exactly; this much short still counts as there.
 float Tolerance(float span) { return 1e-5f * std::max(1.f, span); }
 
-// Calls a copy, so a callback that replaces itself (or kills its tween) does not pull the rug.
-void Fire(const std::function<void()>& callback) {
-    if (!callback) return;
-    auto copy = callback;
-    copy();
+// A callback being fired, and the slot it came from.
+struct Firing {
+    const std::function<void()>* slot;
+    std::function<void()>* callback;
+};
+std::vector<Firing> g_firing;
+
+// Calls a callback without copying it: it is moved out of its slot for the call, so one that
+// replaces itself (or kills its tween) pulls nothing from under the call, and moved back after
+// unless the call set a new one. Fired again meanwhile from the empty slot, it is the one running.
+void Fire(std::function<void()>& slot) {
+    if (!slot) {
+        for (auto it = g_firing.rbegin(); it != g_firing.rend(); ++it)
+            if (it->slot == &slot) return (*it->callback)();
+        return;
+    }
+    std::function<void()> callback = std::move(slot);
+    slot = nullptr;
+    g_firing.push_back({&slot, &callback});
+    struct Done {
+        ~Done() { g_firing.pop_back(); }
+    } done;
+    callback();
+    if (!slot) slot = std::move(callback);
 }
 
 bool DestroyPending(const GameObject* go) {

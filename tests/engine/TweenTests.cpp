@@ -746,6 +746,36 @@ TEST(TweenCallbacks, OrderOfOneTweensCallbacks) {
               (std::vector<std::string>{"start", "play", "update", "update", "update", "step", "complete", "kill"}));
 }
 
+TEST(TweenCallbacks, ACallbackMayReplaceItselfKillItsTweenOrFireItselfAgain) {
+    engine::testing::World world;
+    Value value;
+    // Large captures, so the callbacks live outside the std::function and a use after free shows.
+    const std::string big(64, 'x');
+    std::vector<std::string> log;
+    TweenHandle replacing = Linear10(value, 0.02f).SetLoops(3);
+    replacing.OnStepComplete([&, big, replacing] {
+        log.push_back("first " + std::to_string(big.size()));
+        replacing.OnStepComplete([&, big] { log.push_back("second " + std::to_string(big.size())); });
+    });
+    TweenHandle killing = Linear10(value, 0.02f).SetLoops(3);
+    killing.OnStepComplete([&, big, killing] {
+        log.push_back("kill " + std::to_string(big.size()));
+        killing.Kill();
+    });
+    killing.OnKill([&, big] { log.push_back("killed"); });
+    int steps = 0;
+    TweenHandle again = Linear10(value, 0.02f).SetLoops(3);
+    again.OnStepComplete([&, big, again] {
+        // Completing from the step callback crosses the remaining loop ends: the callback runs again
+        // inside itself, then the completion follows.
+        if (++steps == 1) again.Complete();
+    });
+    again.OnComplete([&, big] { log.push_back("again complete " + std::to_string(steps)); });
+    world.Frames(3);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"first 64", "kill 64", "killed", "again complete 2", "second 64", "second 64"}));
+}
+
 TEST(TweenCapacity, GrowsPastTheCapacityWithAWarningAndDropsNothing) {
     engine::testing::World world;
     Tween::SetTweensCapacity(2, 1);
