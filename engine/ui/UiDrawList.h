@@ -45,6 +45,10 @@ struct UiDrawCommand {
     float fontSize = 14.f;
     TextAnchor alignment = TextAnchor::UpperLeft;
 
+    // Cut to clipRect (same pixels as rect) when a mask lies above the widget.
+    bool clipped = false;
+    Rect clipRect;
+
     // Sorting order of the canvas the command belongs to (commands are already in draw order).
     int sortingOrder = 0;
     // Instance id of the widget's game object, for tools and tests.

@@ -11,11 +11,23 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
+
+namespace {
+
+// The overlap of two rectangles; empty (zero size) when they do not meet.
+Rect Overlap(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+}
+
+}  // namespace
 
 UiSystem::UiSystem() : eventSystem_(*this) {}
 
@@ -56,13 +68,20 @@ std::vector<Canvas*> UiSystem::Canvases() const {
 }
 
 template <typename F>
-void UiSystem::VisitBelow(GameObject* go, const CanvasGroup::Effect& inherited, const Canvas& canvas, F& visit) const {
+void UiSystem::VisitBelow(GameObject* go, const CanvasGroup::Effect& inherited, const Clip& inheritedClip,
+                          const Canvas& canvas, F& visit) const {
     if (!go->IsAlive() || !go->activeInHierarchy()) return;
     const CanvasGroup::Effect effect = CanvasGroup::Combine(inherited, go);
-    visit(go, effect, canvas);
+    Clip clip = inheritedClip;
+    if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        const Rect own = RectTransform::Of(go)->ScreenRect();
+        clip.screen = clip.active ? Overlap(clip.screen, own) : own;
+        clip.active = true;
+    }
+    visit(go, effect, clip, canvas);
     // By index: a visitor may add children (layout never does, but game code might).
     for (size_t i = 0; i < go->transform()->children().size(); ++i)
-        VisitBelow(go->transform()->children()[i]->gameObject(), effect, canvas, visit);
+        VisitBelow(go->transform()->children()[i]->gameObject(), effect, clip, canvas, visit);
 }
 
 template <typename F>
@@ -72,16 +91,18 @@ void UiSystem::Visit(F&& visit) const {
     for (size_t i = 0; i < canvases_.size(); ++i) {
         Canvas* canvas = canvases_[i].canvas.Get();
         if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-        VisitBelow(canvas->gameObject(), CanvasGroup::EffectOn(canvas->gameObject()), *canvas, visit);
+        VisitBelow(canvas->gameObject(), CanvasGroup::EffectOn(canvas->gameObject()), Clip{}, *canvas, visit);
     }
 }
 
 void UiSystem::Walk(const std::function<void(GameObject*, const CanvasGroup::Effect&, const Canvas&)>& visit) const {
-    Visit(visit);
+    Visit([&visit](GameObject* go, const CanvasGroup::Effect& effect, const Clip&, const Canvas& canvas) {
+        visit(go, effect, canvas);
+    });
 }
 
 void UiSystem::RefreshLayout() {
-    Visit([](GameObject* go, const CanvasGroup::Effect&, const Canvas&) {
+    Visit([](GameObject* go, const CanvasGroup::Effect&, const Clip&, const Canvas&) {
         if (auto* rt = go->GetComponent<RectTransform>()) rt->Apply();
         go->ForEachComponent<LayoutGroup>([](LayoutGroup* g) {
             if (g->enabled()) g->SetLayout();
@@ -92,10 +113,11 @@ void UiSystem::RefreshLayout() {
 std::vector<RaycastResult> UiSystem::Raycast(const Vector2& screenPoint) const {
     std::vector<RaycastResult> hits;
     int depth = 0;
-    Visit([&](GameObject* go, const CanvasGroup::Effect& effect, const Canvas& canvas) {
+    Visit([&](GameObject* go, const CanvasGroup::Effect& effect, const Clip& clip, const Canvas& canvas) {
         go->ForEachComponent<Graphic>([&](Graphic* g) {
             ++depth;
             if (!g->enabled() || !g->raycastTarget || !effect.blocksRaycasts) return;
+            if (clip.active && !clip.screen.Contains(screenPoint)) return;
             RectTransform* rt = RectTransform::Of(go);
             Vector2 local;
             if (!rt->ScreenToLocal(screenPoint, local, false) || !rt->rect().Contains(local)) return;
@@ -150,7 +172,7 @@ void UiSystem::BuildDrawList() {
     // State that selectables and toggles lend to graphics elsewhere in the tree.
     tints_.clear();
     hidden_.clear();
-    Visit([&](GameObject* go, const CanvasGroup::Effect&, const Canvas&) {
+    Visit([&](GameObject* go, const CanvasGroup::Effect&, const Clip&, const Canvas&) {
         go->ForEachComponent<Selectable>([&](Selectable* s) {
             if (!s->isActiveAndEnabled()) return;
             if (Graphic* g = s->TintedGraphic()) tints_.push_back({g, tints_.size(), s->CurrentTint()});
@@ -170,7 +192,7 @@ void UiSystem::BuildDrawList() {
     };
 
     size_t used = 0;
-    Visit([&](GameObject* go, const CanvasGroup::Effect& effect, const Canvas& canvas) {
+    Visit([&](GameObject* go, const CanvasGroup::Effect& effect, const Clip& clip, const Canvas& canvas) {
         go->ForEachComponent<Graphic>([&](Graphic* g) {
             if (!g->enabled() || !g->HasContent() || std::binary_search(hidden_.begin(), hidden_.end(), g)) return;
             RectTransform* rt = RectTransform::Of(go);
@@ -180,9 +202,19 @@ void UiSystem::BuildDrawList() {
             const Vector3 scale = t->lossyScale();
             const float x0 = pivot.x + r.xMin() * scale.x, x1 = pivot.x + r.xMax() * scale.x;
             const float y0 = pivot.y + r.yMin() * scale.y, y1 = pivot.y + r.yMax() * scale.y;
+            const Rect drawn(std::min(x0, x1), screenHeight - std::max(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+            Rect clipped;
+            if (clip.active) {
+                // Into the draw list's pixels, origin top-left.
+                clipped = Rect(clip.screen.x, screenHeight - clip.screen.yMax(), clip.screen.width, clip.screen.height);
+                const Rect seen = Overlap(drawn, clipped);
+                if (seen.width <= 0.f || seen.height <= 0.f) return;
+            }
 
             UiDrawCommand& cmd = NextCommand(used);
-            cmd.rect = Rect(std::min(x0, x1), screenHeight - std::max(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+            cmd.rect = drawn;
+            cmd.clipped = clip.active;
+            cmd.clipRect = clipped;
             cmd.pivot = Vector2(pivot.x, screenHeight - pivot.y);
             float angle = t->eulerAngles().z;
             cmd.rotation = angle > 180.f ? angle - 360.f : angle;

@@ -62,13 +62,20 @@ private:
         Color color;
     };
 
+    // The screen rectangle (origin bottom-left) the masks above an object leave visible.
+    struct Clip {
+        bool active = false;
+        Rect screen;
+    };
+
     // Puts the registered canvases in draw order, in place.
     void SortCanvases() const;
-    // Walk without the std::function: each object gets the effect passed down from its parent.
+    // Walk without the std::function: each object gets the effect and the clip passed down from its parent.
     template <typename F>
     void Visit(F&& visit) const;
     template <typename F>
-    void VisitBelow(GameObject* go, const CanvasGroup::Effect& inherited, const Canvas& canvas, F& visit) const;
+    void VisitBelow(GameObject* go, const CanvasGroup::Effect& inherited, const Clip& clip, const Canvas& canvas,
+                    F& visit) const;
     // The next command of the list being built, its strings and runs kept for reuse.
     UiDrawCommand& NextCommand(size_t& used);
 

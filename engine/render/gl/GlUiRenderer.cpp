@@ -213,11 +213,15 @@ void GlUiRenderer::Draw(const UiDrawList& list, int width, int height, float del
     for (const UiDrawCommand& cmd : list.commands) {
         const Rect r(cmd.rect.x * sx, cmd.rect.y * sy, cmd.rect.width * sx, cmd.rect.height * sy);
         const Rotator turn(ImVec2(cmd.pivot.x * sx, cmd.pivot.y * sy), cmd.rotation);
+        if (cmd.clipped)
+            dl->PushClipRect(ImVec2(cmd.clipRect.x * sx, cmd.clipRect.y * sy),
+                             ImVec2(cmd.clipRect.xMax() * sx, cmd.clipRect.yMax() * sy), true);
         switch (cmd.kind) {
             case UiDrawKind::Rect:
             case UiDrawKind::Image: m.Filled(dl, cmd, r, turn); break;
             case UiDrawKind::Text: m.Text(dl, cmd, r, cmd.fontSize * sy); break;
         }
+        if (cmd.clipped) dl->PopClipRect();
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
