@@ -281,10 +281,11 @@ TEST(ActivationZone, OpensAtItsLevelEvenWhenItListensAfterTheLevelWasAnnounced) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Before the world: the gate still tells its hooks while the world is torn down.
+        std::vector<std::string> hooks;
         QuestWorld w;
         w.progress->AddAmount(c.startingPoints);
         w.world.Frames(2);
-        std::vector<std::string> hooks;
         engine::GameObject* go = w.world.Create("Gate");
         go->SetActive(false);
         auto* gate = go->AddComponent<game::ActivationZone>();
@@ -307,12 +308,13 @@ TEST(ActivationZone, OpensAtItsLevelEvenWhenItListensAfterTheLevelWasAnnounced) 
 }
 
 TEST(ActivationZone, TellsWhenSomethingEntersAndLeaves) {
+    // Before the world: the gate still tells its hooks while the world is torn down.
+    std::vector<std::string> hooks;
     QuestWorld w;
     engine::GameObject* go = w.world.Create("Gate");
     go->AddComponent<engine::SphereCollider>()->isTrigger = true;
     auto* gate = go->AddComponent<game::ActivationZone>();
     gate->neededLevel = 5;
-    std::vector<std::string> hooks;
     gate->Activation.AddListener([&hooks] { hooks.push_back("enter"); });
     gate->DeActivation.AddListener([&hooks] { hooks.push_back("leave"); });
     engine::Transform* visitor = w.Visitor();
