@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +64,13 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace {
 
 using engine::KeyCode;
+
+// Milliseconds of this thread's own processor time.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 
@@ -132,18 +140,23 @@ void BM_DefaultSceneLongestFrame(benchmark::State& state) {
     for (auto _ : state) {
         DefaultGame game;
         std::vector<double> ms;
-        double longest = 0, longestInPlay = 0;
+        double longest = 0, longestInPlay = 0, longestInPlayCpu = 0;
         int longestFrame = 0, longestInPlayFrame = 0;
         while (game.frame < 80 * 60) {
             const auto a = std::chrono::steady_clock::now();
+            const double c = ThreadMs();
             game.Frame();
+            const double cpu = ThreadMs() - c;
             const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+            // The thread's own time tells the frame's work from time the busy machine took away.
+            if (game.frame > 120) longestInPlayCpu = std::max(longestInPlayCpu, cpu);
             if (t > longest) {
                 longest = t;
                 longestFrame = game.frame;
             }
-            // The first second builds the run; after it every frame is play.
-            if (game.frame > 60 && t > longestInPlay) {
+            // The first frames build the scene and, once the held throttle lets the player past the
+            // start screen, the run; from two seconds on every frame is play.
+            if (game.frame > 120 && t > longestInPlay) {
                 longestInPlay = t;
                 longestInPlayFrame = game.frame;
             }
@@ -156,6 +169,7 @@ void BM_DefaultSceneLongestFrame(benchmark::State& state) {
         state.counters["longest_frame"] = longestFrame;
         state.counters["longest_in_play_ms"] = longestInPlay;
         state.counters["longest_in_play_frame"] = longestInPlayFrame;
+        state.counters["longest_in_play_cpu_ms"] = longestInPlayCpu;
     }
 }
 BENCHMARK(BM_DefaultSceneLongestFrame)->Iterations(1)->Unit(benchmark::kSecond);
