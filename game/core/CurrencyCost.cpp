@@ -1,5 +1,6 @@
 #include "game/core/CurrencyCost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -12,16 +13,11 @@
 namespace game {
 
 namespace {
-// Two's-complement wrap done in unsigned arithmetic, where overflow is defined.
-int32_t WrapAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t WrapSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-int32_t WrapMul(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
+// Done in 64 bits, where no 32-bit sum, difference or product can overflow, then held in range.
+int32_t Saturate(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+int32_t SatAdd(int32_t a, int32_t b) { return Saturate(int64_t{a} + b); }
+int32_t SatSub(int32_t a, int32_t b) { return Saturate(int64_t{a} - b); }
+int32_t SatMul(int32_t a, int32_t b) { return Saturate(int64_t{a} * b); }
 
 template <typename Json>
 void WriteJson(Json& json, const CurrencyCost& cost) {
@@ -112,16 +108,24 @@ std::string CurrencyCost::ToString() const {
     return text;
 }
 
+CurrencyCost CurrencyCost::WithoutNegativeParts() const {
+    return {std::max(gold, 0), std::max(rubies, 0), std::max(diamonds, 0)};
+}
+
+CurrencyCost CurrencyCost::PriceSum(const CurrencyCost& a, const CurrencyCost& b) {
+    return a.WithoutNegativeParts() + b.WithoutNegativeParts();
+}
+
 CurrencyCost operator+(const CurrencyCost& a, const CurrencyCost& b) {
-    return {WrapAdd(a.gold, b.gold), WrapAdd(a.rubies, b.rubies), WrapAdd(a.diamonds, b.diamonds)};
+    return {SatAdd(a.gold, b.gold), SatAdd(a.rubies, b.rubies), SatAdd(a.diamonds, b.diamonds)};
 }
 
 CurrencyCost operator-(const CurrencyCost& a, const CurrencyCost& b) {
-    return {WrapSub(a.gold, b.gold), WrapSub(a.rubies, b.rubies), WrapSub(a.diamonds, b.diamonds)};
+    return {SatSub(a.gold, b.gold), SatSub(a.rubies, b.rubies), SatSub(a.diamonds, b.diamonds)};
 }
 
 CurrencyCost operator*(const CurrencyCost& cost, int32_t n) {
-    return {WrapMul(cost.gold, n), WrapMul(cost.rubies, n), WrapMul(cost.diamonds, n)};
+    return {SatMul(cost.gold, n), SatMul(cost.rubies, n), SatMul(cost.diamonds, n)};
 }
 
 CurrencyCost operator*(int32_t n, const CurrencyCost& cost) { return cost * n; }

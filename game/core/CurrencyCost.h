@@ -10,7 +10,9 @@
 namespace game {
 
 // An amount of the three currencies: a price, a reward, an entity's coin content, a tank load.
-// Arithmetic wraps around like 32-bit two's-complement integers; nothing saturates or fails.
+// Arithmetic is componentwise and saturates: a result past the 32-bit range stops at its end
+// (INT32_MAX + 1 is INT32_MAX, INT32_MIN - 1 is INT32_MIN, INT32_MIN * -1 is INT32_MAX), so a sum
+// of prices never turns negative and cheap. Nothing wraps and nothing fails.
 struct CurrencyCost {
     int32_t gold = 0;
     int32_t rubies = 0;
@@ -31,14 +33,18 @@ struct CurrencyCost {
     void SetCost(ResourceType type, int32_t value);
     // "10 Gold, 2 Diamonds": the positive amounts in the order gold, rubies, diamonds, or "Free".
     std::string ToString() const;
+    // The amounts with every negative one read as 0: what a price can ask, so it never pays.
+    CurrencyCost WithoutNegativeParts() const;
+    // The price of two things bought together: their non-negative parts summed, saturating.
+    static CurrencyCost PriceSum(const CurrencyCost& a, const CurrencyCost& b);
 
-    // Componentwise sum.
+    // Componentwise sum, saturating.
     friend CurrencyCost operator+(const CurrencyCost& a, const CurrencyCost& b);
-    // Componentwise difference.
+    // Componentwise difference, saturating.
     friend CurrencyCost operator-(const CurrencyCost& a, const CurrencyCost& b);
-    // Every amount times n.
+    // Every amount times n, saturating.
     friend CurrencyCost operator*(const CurrencyCost& cost, int32_t n);
-    // Every amount times n.
+    // Every amount times n, saturating.
     friend CurrencyCost operator*(int32_t n, const CurrencyCost& cost);
     // Equal when all three amounts are.
     friend bool operator==(const CurrencyCost& a, const CurrencyCost& b) = default;

@@ -227,6 +227,25 @@ bool PlayerConfigurationSO::IsModuleAvailable(Location location, int index) cons
     return list && Contains(*list, index);
 }
 
+bool PlayerConfigurationSO::CanAddAvailableItem(TypeModule typeModule, Location location, int index) const {
+    const std::vector<int32_t>* list = nullptr;
+    int32_t lowest = -1;
+    switch (typeModule) {
+        case TypeModule::Chassis:
+            list = &available_Chassis;
+            lowest = 0;
+            break;
+        case TypeModule::Captain:
+            list = &available_Captain;
+            lowest = 0;
+            break;
+        case TypeModule::Crew: list = &available_Crew; break;
+        case TypeModule::Module: list = GetModuleListByLocation(location); break;
+        default: break;
+    }
+    return list && InRange(index, lowest) && !Contains(*list, index);
+}
+
 bool PlayerConfigurationSO::AddAvailableItem(TypeModule typeModule, Location location, int index) {
     std::vector<int32_t>* list = nullptr;
     int32_t lowest = -1;

@@ -102,6 +102,9 @@ public:
     bool IsItemAvailable(TypeModule typeModule, Location location, int index) const;
     // True when the index is owned at the mount; false for a location that is no mount.
     bool IsModuleAvailable(Location location, int index) const;
+    // True when AddAvailableItem would unlock it: not owned yet, selectable and of a kind here.
+    // A shop asks first, so money is only taken for an item the store will keep.
+    bool CanAddAvailableItem(TypeModule typeModule, Location location, int index) const;
     // Unlocks an item; false when it is owned already, outside the selectable range or of no kind here.
     bool AddAvailableItem(TypeModule typeModule, Location location, int index);
     // A copy of the owned list of the kind (modules: of the mount); empty for other kinds.

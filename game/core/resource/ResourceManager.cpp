@@ -43,10 +43,6 @@ int32_t RoundAmount(double value) {
     return static_cast<int32_t>(rounded);
 }
 
-CurrencyCost WithoutNegativeParts(const CurrencyCost& cost) {
-    return {std::max(cost.gold, 0), std::max(cost.rubies, 0), std::max(cost.diamonds, 0)};
-}
-
 }  // namespace
 
 ResourceManager::ResourceReward::ResourceReward(ResourceType type, int32_t amount, float chance)
@@ -180,7 +176,7 @@ void ResourceManager::AddResource(ResourceType type, int amount) {
     Debug::Log(Format("Добавлено {0} {1}", amount, DisplayName(type)));
 }
 
-void ResourceManager::AddReward(const CurrencyCost& reward) { AddResources(WithoutNegativeParts(reward)); }
+void ResourceManager::AddReward(const CurrencyCost& reward) { AddResources(reward.WithoutNegativeParts()); }
 
 void ResourceManager::AddRewardWithMultiplier(const CurrencyCost& reward, float multiplier) {
     const double m = multiplier;
@@ -188,7 +184,7 @@ void ResourceManager::AddRewardWithMultiplier(const CurrencyCost& reward, float 
 }
 
 bool ResourceManager::TryPurchase(const CurrencyCost& cost) {
-    const CurrencyCost price = WithoutNegativeParts(cost);
+    const CurrencyCost price = cost.WithoutNegativeParts();
     if (gold < price.gold || rubies < price.rubies || diamonds < price.diamonds) {
         OnPurchaseFailed.Invoke(cost);
         Debug::LogWarning(Format("Недостаточно ресурсов для покупки. Нужно: {0}", cost.ToString()));
@@ -220,7 +216,7 @@ bool ResourceManager::TrySpendResources(const std::vector<ResourceRequirement>& 
 }
 
 void ResourceManager::ForceSpend(const CurrencyCost& cost) {
-    const CurrencyCost price = WithoutNegativeParts(cost);
+    const CurrencyCost price = cost.WithoutNegativeParts();
     SetResource(ResourceType::Gold, std::max(gold - price.gold, 0));
     SetResource(ResourceType::Rubies, std::max(rubies - price.rubies, 0));
     SetResource(ResourceType::Diamonds, std::max(diamonds - price.diamonds, 0));

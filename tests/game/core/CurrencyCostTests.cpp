@@ -84,23 +84,53 @@ struct ArithmeticCase {
     CurrencyCost expected;
 };
 
-TEST(CurrencyCost, ArithmeticIsComponentwiseAndWraps) {
+TEST(CurrencyCost, ArithmeticIsComponentwiseAndSaturates) {
     const ArithmeticCase cases[] = {
         {"sum", CurrencyCost{1, 2, 3} + CurrencyCost{10, 20, 30}, {11, 22, 33}},
         {"difference goes negative", CurrencyCost{1, 2, 3} - CurrencyCost{2, 2, 0}, {-1, 0, 3}},
         {"times n", CurrencyCost{1, -2, 3} * 4, {4, -8, 12}},
         {"n times", 3 * CurrencyCost{1, 0, 2}, {3, 0, 6}},
         {"times zero", CurrencyCost{5, 6, 7} * 0, {0, 0, 0}},
-        {"max + 1 wraps to min", CurrencyCost{INT_MAX, 0, 0} + CurrencyCost{1, 0, 0}, {INT_MIN, 0, 0}},
-        {"min - 1 wraps to max", CurrencyCost{0, INT_MIN, 0} - CurrencyCost{0, 1, 0}, {0, INT_MAX, 0}},
-        {"product wraps", CurrencyCost{0, 0, 65536} * 65536, {0, 0, 0}},
-        {"min times -1 stays min", CurrencyCost{INT_MIN, 0, 0} * -1, {INT_MIN, 0, 0}},
-        {"max times 2", CurrencyCost{INT_MAX, 0, 0} * 2, {-2, 0, 0}},
+        {"max + 1 stays max", CurrencyCost{INT_MAX, 0, 0} + CurrencyCost{1, 0, 0}, {INT_MAX, 0, 0}},
+        {"max + max stays max", CurrencyCost{0, INT_MAX, 0} + CurrencyCost{0, INT_MAX, 0}, {0, INT_MAX, 0}},
+        {"min + -1 stays min", CurrencyCost{0, 0, INT_MIN} + CurrencyCost{0, 0, -1}, {0, 0, INT_MIN}},
+        {"min - 1 stays min", CurrencyCost{0, INT_MIN, 0} - CurrencyCost{0, 1, 0}, {0, INT_MIN, 0}},
+        {"max - min stays max", CurrencyCost{INT_MAX, 0, 0} - CurrencyCost{INT_MIN, 0, 0}, {INT_MAX, 0, 0}},
+        {"only the part that overflows stops",
+         CurrencyCost{INT_MAX, 5, -5} + CurrencyCost{10, 5, -5},
+         {INT_MAX, 10, -10}},
+        {"product stops at max", CurrencyCost{0, 0, 65536} * 65536, {0, 0, INT_MAX}},
+        {"min times -1 is max", CurrencyCost{INT_MIN, 0, 0} * -1, {INT_MAX, 0, 0}},
+        {"max times 2", CurrencyCost{INT_MAX, 0, 0} * 2, {INT_MAX, 0, 0}},
+        {"max times -2 stops at min", CurrencyCost{INT_MAX, 0, 0} * -2, {INT_MIN, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.result, c.expected);
     }
+}
+
+// Two halves of one upgrade step are bought together: a half at its end of range (the maxed price)
+// keeps the sum unaffordable, and a negative half never makes the other one cheaper.
+TEST(CurrencyCost, PriceSumsSaturateAndReadNegativePartsAsNothing) {
+    const CurrencyCost maxed{INT_MAX, 0, 0};
+    const ArithmeticCase cases[] = {
+        {"two prices", CurrencyCost::PriceSum({120, 0, 3}, {30, 4, 0}), {150, 4, 3}},
+        {"maxed half plus a price", CurrencyCost::PriceSum(maxed, {57, 0, 0}), maxed},
+        {"price plus maxed half", CurrencyCost::PriceSum({57, 0, 0}, maxed), maxed},
+        {"both maxed", CurrencyCost::PriceSum(maxed, maxed), maxed},
+        {"negative half adds nothing", CurrencyCost::PriceSum({100, 0, 0}, {-90, -1, -1}), {100, 0, 0}},
+        {"negative price is free", CurrencyCost::PriceSum({-5, -5, -5}, {}), {}},
+        {"empty halves", CurrencyCost::PriceSum({}, {}), {}},
+        {"without negative parts", CurrencyCost{-1, 2, INT_MIN}.WithoutNegativeParts(), {0, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result, c.expected);
+    }
+    const CurrencyCost wallet{INT_MAX, INT_MAX, INT_MAX};
+    EXPECT_TRUE(wallet.CanAfford(maxed)) << "a full wallet covers the maxed price itself";
+    EXPECT_FALSE(CurrencyCost(INT_MAX - 1, 0, 0).CanAfford(CurrencyCost::PriceSum(maxed, {1, 0, 0})));
 }
 
 TEST(CurrencyCost, JsonKeepsFieldOrderAndRoundTrips) {
