@@ -6,8 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,12 @@ using ui::Label;
 using ui::Paint;
 using ui::Place;
 
+const engine::Color kButtonBack{0.08f, 0.08f, 0.1f, 0.8f};
+const engine::Color kAutoRing{0.55f, 0.85f, 1.0f, 1};
+const engine::Color kManualRing{1.0f, 0.8f, 0.25f, 1};
+constexpr float kPartButtonSize = 84;
+constexpr float kManualButtonSize = 128;
+
 // A bar whose fill the HUD registry drives: a dark back, a coloured fill and an optional read-out.
 game::AbilityButton* Bar(GameObject* canvas, const std::string& name, Vector2 position, const engine::Color& color,
                          bool withText) {
@@ -44,6 +52,91 @@ game::AbilityButton* Bar(GameObject* canvas, const std::string& name, Vector2 po
         bar->text = Label(Fill(back->gameObject(), "Value", {0, 0}, {1, 1}), "", 30, engine::TextAnchor::MiddleCenter);
     }
     return bar;
+}
+
+// An image that never takes pointer presses.
+engine::Image* Picture(engine::RectTransform* rect, const engine::Color& color) {
+    engine::Image* image = Paint(rect, color);
+    image->raycastTarget = false;
+    return image;
+}
+
+// The parts of a round ability button: a dark back, the progress ring (a radial fill behind the
+// icon), the icon and, on top, the dimming mark of a recharging ability.
+game::AbilityButton* AbilityFace(GameObject* go, float size, const engine::Color& ring) {
+    engine::RectTransform::Of(go)->SetSizeDelta({size, size});
+    Paint(engine::RectTransform::Of(go), kButtonBack);
+    auto* button = go->AddComponent<game::AbilityButton>();
+    engine::Image* fill = Picture(Place(go, "Filled", {0.5f, 0.5f}, {0.5f, 0.5f}, {size, size}, {0, 0}), ring);
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Radial360;
+    fill->fillOrigin = 2;
+    button->filled = fill;
+    const float inner = size * 0.8f;
+    Picture(Place(go, "Inner", {0.5f, 0.5f}, {0.5f, 0.5f}, {inner, inner}, {0, 0}), kButtonBack);
+    button->icon =
+        Picture(Place(go, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {inner * 0.85f, inner * 0.85f}, {0, 0}), {1, 1, 1, 1});
+    return button;
+}
+
+// A fixed button of one part of the castle; the mounts and the crew show a lock mark until a
+// module is bound.
+game::AbilityButton* PartButton(GameObject* row, const std::string& name, bool locked) {
+    GameObject* go = row->AddChild(name);
+    game::AbilityButton* button = AbilityFace(go, kPartButtonSize, kAutoRing);
+    if (locked)
+        button->iconBlock = Picture(
+            Place(go, "Block", {0.5f, 0.5f}, {0.5f, 0.5f}, {kPartButtonSize * 0.4f, kPartButtonSize * 0.4f}, {0, 0}),
+            {0.35f, 0.35f, 0.4f, 1});
+    // Hidden until the castle binds a part to it.
+    button->icon->SetEnabled(false);
+    button->filled->SetEnabled(false);
+    return button;
+}
+
+// The template of the per-module buttons that fire the module's manual ability.
+engine::Prefab ManualTemplate() {
+    return engine::Prefab(kManualButtonName, [](GameObject& root) {
+        game::AbilityButton* button = AbilityFace(&root, kManualButtonSize, kManualRing);
+        button->button = root.AddComponent<engine::Button>();
+        button->deSelect = Picture(Place(&root, "DeSelect", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                         {kManualButtonSize * 0.8f, kManualButtonSize * 0.8f}, {0, 0}),
+                                   {0, 0, 0, 0.55f});
+        button->deSelect->SetEnabled(false);
+    });
+}
+
+// The template of the per-artifact buttons.
+engine::Prefab ArtifactTemplate() {
+    return engine::Prefab(kArtifactButtonName,
+                          [](GameObject& root) { AbilityFace(&root, kPartButtonSize * 0.8f, kAutoRing); });
+}
+
+// A row that lays its children out from the right.
+GameObject* Row(GameObject* canvas, const std::string& name, float height, float y) {
+    engine::RectTransform* rect = Place(canvas, name, {1, 0}, {1, 0}, {1200, height}, {-30, y});
+    auto* layout = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 14;
+    layout->childAlignment = engine::TextAnchor::LowerRight;
+    return rect->gameObject();
+}
+
+void AbilityButtons(GameObject* canvas, game::UI_Manager* registry) {
+    GameObject* parts = Row(canvas, "Parts", kPartButtonSize, 20);
+    registry->_chassis = PartButton(parts, "Chassis", false);
+    registry->_captain = PartButton(parts, "Captain", false);
+    registry->_crew = PartButton(parts, "Crew", true);
+    registry->_modul_TOP = PartButton(parts, "Top", true);
+    registry->_modul_FRONT = PartButton(parts, "Front", true);
+    registry->_modul_BACK = PartButton(parts, "Back", true);
+    registry->_modul_SIDE = PartButton(parts, "Side", true);
+
+    registry->filledModul_ManualPref = ManualTemplate();
+    registry->filledModul_ManualParent =
+        Row(canvas, kAbilityRowName, kManualButtonSize, 40 + kPartButtonSize)->transform();
+    registry->filledArtifactPref = ArtifactTemplate();
+    registry->filledArtifactParent =
+        Row(canvas, "Artifacts", kPartButtonSize * 0.8f, 60 + kPartButtonSize + kManualButtonSize)->transform();
 }
 
 void Joystick(GameObject* canvas) {
@@ -85,10 +178,10 @@ void LosePanel(GameObject* canvas, game::UI_Manager* registry) {
     panel->_bg = Paint(panelRect, {0.05f, 0.03f, 0.05f, 0.95f});
 
     GameObject* all = Fill(panelObject, "Content", {0, 0}, {1, 1})->gameObject();
-    Label(Place(all, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 160}, {0, 140}), "The castle has fallen", 96,
+    Label(Place(all, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 160}, {0, 140}), "Замок пал", 96,
           engine::TextAnchor::MiddleCenter, {0.95f, 0.3f, 0.25f, 1});
     engine::RectTransform* buttonRect = Place(all, "Restart", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, -80});
-    ui::CaptionButton(buttonRect, "Restart (Enter)", {0.85f, 0.7f, 0.25f, 1}, 48)->onClick.AddListener([] {
+    ui::CaptionButton(buttonRect, "Заново (Enter)", {0.85f, 0.7f, 0.25f, 1}, 48)->onClick.AddListener([] {
         if (game::GameManager::Instance) game::GameManager::Instance->Restart();
     });
     panel->_all = all;
@@ -105,15 +198,17 @@ void BuildHud(engine::Engine& engine) {
     canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = {1920, 1080};
 
-    Label(Place(canvasObject, kTitleLabelName, {0.5f, 1}, {0.5f, 1}, {600, 100}, {0, -40}), "Castle", 64,
+    Label(Place(canvasObject, kTitleLabelName, {0.5f, 1}, {0.5f, 1}, {600, 100}, {0, -40}), "Замок", 64,
           engine::TextAnchor::MiddleCenter);
-    Label(Place(canvasObject, "Keys", {1, 0}, {1, 0}, {1100, 60}, {-30, 20}),
-          "W A S D drive   Shift boost   drag: joystick   K damage   Enter restart", 28, engine::TextAnchor::LowerRight,
+    Label(Place(canvasObject, "Keys", {0, 0}, {0, 0}, {1000, 50}, {30, 16}),
+          "W A S D: ход   Shift: рывок   K: урон   P: пауза   Enter: заново", 26, engine::TextAnchor::LowerLeft,
           {1, 1, 1, 0.8f});
 
     auto* registry = canvasObject->AddComponent<game::UI_Manager>();
     registry->filledHealth = Bar(canvasObject, "Health", {-30, -30}, {0.85f, 0.15f, 0.15f, 1}, true);
     registry->filledBoost = Bar(canvasObject, "Boost Stamina", {-30, -84}, {0.95f, 0.75f, 0.2f, 1}, false);
+
+    AbilityButtons(canvasObject, registry);
 
     Joystick(canvasObject);
     LosePanel(canvasObject, registry);

@@ -49,10 +49,21 @@ public:
     void Init(const std::string& sprite, std::shared_ptr<ArtifactBase> artifact);
     // Binds to a module's automatic progress (crew and mount buttons).
     void InitAuto(const std::string& sprite, ModuleBase* module);
+    // Binds as the button that fires the module's manual ability; a press calls its Action_Ability.
+    // Binding again replaces the click listener, so one press fires once.
+    void InitManual(const std::string& sprite, ModuleBase* module);
+    // Keeps the chassis; nothing reads it.
+    void InitBoost(ChassisBase* chassis);
     // Fill, and the "current/max" text.
     void Set(float curentFilled, float MaxValue, float CuretnValue);
     // Fill only.
     void Set(float curentFilled);
+    // Manual readiness: full shows the button pressable, anything less greys it out with its fill.
+    void SetManual(float curentFilled);
+    // Raises the button's click, as a press would (for another control or a key).
+    void ButtonInvoke();
+    // Unbinds the automatic module: clears the icon, takes the handlers off, hides the fill.
+    void RemoveAuto();
     // Reaction hook of the bound part's actions; changes nothing on screen.
     void Effect();
     // Clears the icon, hides the fill, forgets the automatic module.
@@ -63,6 +74,8 @@ protected:
 
 private:
     void On();
+    void UnbindAuto();
+    void UnbindManual();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "game/castle/artifact/ArtifactData.h"
+#include "game/castle/core/PlayerCastle.h"
 #include "game/castle/modules/ModuleBase.h"
 #include "game/castle/modules/ModuleData.h"
 #include "game/ui/new/AbilityButton.h"
@@ -25,9 +26,14 @@ void UI_Manager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+AbilityButton* UI_Manager::Clone(const engine::Prefab& pref, const engine::Ref<engine::Transform>& parent) {
+    if (!pref) return nullptr;
+    engine::Transform* under = parent ? parent.Get() : transform();
+    return engine::Instantiate<AbilityButton>(pref, under);
+}
+
 void UI_Manager::AddArtifact(std::shared_ptr<ArtifactBase> artifact, std::shared_ptr<ArtifactData> data) {
-    AbilityButton* clone =
-        filledArtifactPref ? engine::Instantiate<AbilityButton>(filledArtifactPref, transform()) : nullptr;
+    AbilityButton* clone = Clone(filledArtifactPref, filledArtifactParent);
     if (clone) clone->Init(data ? data->icon : std::string(), std::move(artifact));
     filledArtifacts.push_back(clone);
     artifactDatas.push_back(std::move(data));
@@ -58,8 +64,10 @@ void UI_Manager::InitModule(ModuleBase* module, const std::shared_ptr<ModuleData
 
 void UI_Manager::AddModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data) {
     InitModule(module, data);
+    AbilityButton* clone = Clone(filledModul_ManualPref, filledModul_ManualParent);
+    if (clone) clone->InitManual(data ? data->icon : std::string(), module);
     modulesAuto.push_back(module);
-    filledModulesManual.push_back(nullptr);
+    filledModulesManual.push_back(clone);
 }
 
 void UI_Manager::RemoveModul(ModuleBase* module) {
@@ -70,6 +78,14 @@ void UI_Manager::RemoveModul(ModuleBase* module) {
         filledModulesManual.erase(filledModulesManual.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+void UI_Manager::DebagRemoveArtifact() {
+    if (PlayerCastle* castle = PlayerCastle::Instance; castle && artifactBase) castle->RemoveArtifact(artifactBase);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 
@@ -42,14 +43,22 @@ public:
     engine::Ref<AbilityButton> _modul_FRONT;
     // Automatic progress of the back module.
     engine::Ref<AbilityButton> _modul_BACK;
-    // Template of the per-artifact buttons, made under the registry.
+    // Template of the per-artifact buttons, and where its clones go (the registry when unset).
     engine::Prefab filledArtifactPref;
+    engine::Ref<engine::Transform> filledArtifactParent;
+    // Template of the per-module manual-ability buttons, and where its clones go.
+    engine::Prefab filledModul_ManualPref;
+    engine::Ref<engine::Transform> filledModul_ManualParent;
+    // The artifact a debug button removes; set on the scene, never by the registry.
+    std::shared_ptr<ArtifactBase> artifactBase;
     // Data of each artifact button, parallel to filledArtifacts.
     std::vector<std::shared_ptr<ArtifactData>> artifactDatas;
     // Module of each listed module, parallel to filledModulesManual.
     std::vector<engine::Ref<ModuleBase>> modulesAuto;
     // The per-artifact buttons.
     std::vector<engine::Ref<AbilityButton>> filledArtifacts;
+    // Made empty; nothing fills it.
+    std::vector<engine::Ref<AbilityButton>> filledModulesAuto;
     // The per-module manual buttons.
     std::vector<engine::Ref<AbilityButton>> filledModulesManual;
     // The defeat panel the run cycle shows and hides.
@@ -74,14 +83,19 @@ public:
     void RemoveArtifact(const std::shared_ptr<ArtifactData>& data);
     // Binds the mount button of the data's location to the module.
     void InitModule(ModuleBase* module, const std::shared_ptr<ModuleData>& data);
-    // Binds the mount button and lists the module.
+    // Binds the mount button and makes the module's manual-ability button.
     void AddModul(ModuleBase* module, const std::shared_ptr<ModuleData>& data);
-    // Unlists a module, dropping its button.
+    // Unlists a module, dropping its manual button (the mount button is the caller's).
     void RemoveModul(ModuleBase* module);
+    // Asks the player castle to remove artifactBase (a debug button).
+    void DebagRemoveArtifact();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    AbilityButton* Clone(const engine::Prefab& pref, const engine::Ref<engine::Transform>& parent);
 };
 
 }  // namespace game
