@@ -72,8 +72,8 @@ TEST(Hud, AManualAbilityFiresFromItsButtonAndTheFillsFollowTheModule) {
 
     // The mount button shows the module's automatic cooldown.
     game::AbilityButton* mount = nullptr;
-    for (game::AbilityButton* b : {hud.Filled_Modul_TOP(), hud.Filled_Modul_FRONT(), hud.Filled_Modul_BACK(),
-                                   hud.Filled_Modul_SIDE()})
+    for (game::AbilityButton* b :
+         {hud.Filled_Modul_TOP(), hud.Filled_Modul_FRONT(), hud.Filled_Modul_BACK(), hud.Filled_Modul_SIDE()})
         if (b && b->moduleBaseAuto.Get() == module) mount = b;
     ASSERT_NE(mount, nullptr);
     g.world.Frames(3);
