@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -81,22 +82,21 @@ const IndexSlot kIndexSlots[] = {
      true},
 };
 
-// One saved owned list: its key, the text a fresh install starts with, and the lowest index it may hold.
+// One saved owned list: its key and the text a fresh install starts with.
 struct ListSlot {
     const char* key;
     std::vector<int32_t> PlayerConfigurationSO::*list;
     const char* storedDefault;
-    int32_t lowest;
 };
 
 const ListSlot kListSlots[] = {
-    {"Available_Chassis", &PlayerConfigurationSO::available_Chassis, "0", 0},
-    {"Available_Captain", &PlayerConfigurationSO::available_Captain, "0", 0},
-    {"Available_Crew", &PlayerConfigurationSO::available_Crew, "-1", -1},
-    {"Available_Module_Side", &PlayerConfigurationSO::available_Module_Side, "-1", -1},
-    {"Available_Module_Top", &PlayerConfigurationSO::available_Module_Top, "0", -1},
-    {"Available_Module_Front", &PlayerConfigurationSO::available_Module_Front, "-1", -1},
-    {"Available_Module_Back", &PlayerConfigurationSO::available_Module_Back, "-1", -1},
+    {"Available_Chassis", &PlayerConfigurationSO::available_Chassis, "0"},
+    {"Available_Captain", &PlayerConfigurationSO::available_Captain, "0"},
+    {"Available_Crew", &PlayerConfigurationSO::available_Crew, "-1"},
+    {"Available_Module_Side", &PlayerConfigurationSO::available_Module_Side, "-1"},
+    {"Available_Module_Top", &PlayerConfigurationSO::available_Module_Top, "0"},
+    {"Available_Module_Front", &PlayerConfigurationSO::available_Module_Front, "-1"},
+    {"Available_Module_Back", &PlayerConfigurationSO::available_Module_Back, "-1"},
 };
 
 bool Selectable(const PlayerConfigurationSO& store, const IndexSlot& slot, int32_t value) {
@@ -105,13 +105,14 @@ bool Selectable(const PlayerConfigurationSO& store, const IndexSlot& slot, int32
 }
 
 // What a stored index that cannot be selected falls back to: the fresh-install choice when it is
-// allowed, else nothing (where nothing may be chosen), else the lowest owned item.
+// allowed, else nothing (where nothing may be chosen), else the lowest owned item that may be selected.
 int32_t FallbackIndex(const PlayerConfigurationSO& store, const IndexSlot& slot) {
     if (Selectable(store, slot, slot.storedDefault)) return slot.storedDefault;
     if (slot.noneAlwaysAllowed) return -1;
-    const auto& owned = store.*slot.owned;
-    const auto best = std::min_element(owned.begin(), owned.end());
-    return best != owned.end() ? *best : slot.storedDefault;
+    std::optional<int32_t> best;
+    for (int32_t owned : store.*slot.owned)
+        if (Selectable(store, slot, owned) && (!best || owned < *best)) best = owned;
+    return best.value_or(slot.storedDefault);
 }
 
 }  // namespace
@@ -375,18 +376,10 @@ void PlayerConfigurationSO::LoadFromPlayerPrefs() {
 }
 
 void PlayerConfigurationSO::LoadAvailableItems() {
-    for (const ListSlot& slot : kListSlots) {
-        std::vector<int32_t> parsed = ParseIntList(PlayerPrefs::GetString(slot.key, slot.storedDefault), slot.key);
-        std::vector<int32_t> kept;
-        for (int32_t value : parsed) {
-            if (InRange(value, slot.lowest))
-                kept.push_back(value);
-            else
-                Debug::LogWarning(
-                    Format("PlayerConfigurationSO: dropped {0} from \"{1}\": it cannot be selected", value, slot.key));
-        }
-        this->*slot.list = std::move(kept);
-    }
+    // Every stored entry stays owned, even one no selection may hold: dropping it here would erase it
+    // from the file at the next save.
+    for (const ListSlot& slot : kListSlots)
+        this->*slot.list = ParseIntList(PlayerPrefs::GetString(slot.key, slot.storedDefault), slot.key);
 }
 
 std::vector<int32_t> PlayerConfigurationSO::ParseIntList(std::string_view text, std::string_view key) {

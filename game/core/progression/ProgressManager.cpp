@@ -28,9 +28,9 @@ void ProgressManager::Awake() {
         return;
     }
     Instance = this;
-    // The table is settled first: the loaded record's requirement is computed from it.
-    EnsureTable();
+    // The record loads from the table as the designer left it; only then is an empty one filled in.
     Load();
+    EnsureTable();
 }
 
 void ProgressManager::Start() {
@@ -43,7 +43,9 @@ void ProgressManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-int ProgressManager::GetNextLevelRequirement() const { return currentProgress.nextLevelRequirement; }
+int ProgressManager::GetNextLevelRequirement() const {
+    return GetRequirementForLevel(NextLevel(currentProgress.level));
+}
 
 int ProgressManager::GetRequirementForLevel(int targetLevel) const {
     if (targetLevel < 1) return 0;

@@ -39,7 +39,8 @@ public:
     const ProgressData& CurrentProgress() const { return currentProgress; }
     int GetCurrentLevel() const { return currentProgress.level; }
     int GetCurrentAmount() const { return currentProgress.currentAmount; }
-    // Points needed to leave the current level: the requirement the next level-up will charge.
+    // Points the table asks for the next level (the bar's scale); the record keeps what the next
+    // level-up charges, as computed when this level was entered or as loaded.
     int GetNextLevelRequirement() const;
     // Points needed to reach a level: 0 below level 1, the table within it, geometric beyond.
     int GetRequirementForLevel(int targetLevel) const;

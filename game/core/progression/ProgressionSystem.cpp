@@ -20,9 +20,10 @@ bool Usable(float currentValue, const Limits& limits) {
            limits.min != limits.max;
 }
 
-// Gold for a step at share t of the range covered.
+// Gold for a step at share t of the range covered; below the range t is negative and the curve
+// rises again, as it does above it.
 CurrencyCost Price(float t, int32_t basePrice) {
-    t = std::clamp(t, 0.0f, 0.999f);
+    t = std::min(t, 0.999f);
     const float price = (t * (t * ProgressionSystem::PRICE_CURVE) + 1.0f) * static_cast<float>(basePrice);
     const double rounded = std::nearbyint(static_cast<double>(price));
     // A negative price would pay the buyer; a huge one must not wrap into a cheap one.

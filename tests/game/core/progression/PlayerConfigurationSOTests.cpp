@@ -56,7 +56,7 @@ TEST_F(LoadoutStore, FreshInstallStartsWithTopModuleZeroAndNoCrew) {
     EXPECT_EQ(Store().SaveCount(), 0);
 }
 
-TEST_F(LoadoutStore, StoredListsKeepEveryPieceThatParsesAndCanBeSelected) {
+TEST_F(LoadoutStore, StoredListsKeepEveryPieceThatParses) {
     struct Case {
         const char* key;
         const char* text;
@@ -69,8 +69,8 @@ TEST_F(LoadoutStore, StoredListsKeepEveryPieceThatParsesAndCanBeSelected) {
         {"Available_Module_Top", "", {}, 0},
         {"Available_Module_Top", "+4, 5 ,,6,", {4, 5, 6}, 0},
         {"Available_Module_Top", "1.5,7e1,2147483648,8", {8}, 3},
-        {"Available_Module_Top", "99,-5,40", {40}, 2},
-        {"Available_Chassis", "-1,0,2", {0, 2}, 1},
+        {"Available_Module_Top", "99,-5,40", {99, -5, 40}, 0},
+        {"Available_Chassis", "-1,0,2", {-1, 0, 2}, 0},
         {"Available_Crew", "-1,3", {-1, 3}, 0},
     };
     for (const auto& c : cases) {
@@ -89,6 +89,27 @@ TEST_F(LoadoutStore, StoredListsKeepEveryPieceThatParsesAndCanBeSelected) {
             listWarnings += line.type == LogType::Warning && line.message.find("dropped") != std::string::npos;
         EXPECT_EQ(listWarnings, c.warnings);
     }
+}
+
+// Owned entries no selection may hold (from an older or edited save) are still owned: a load and
+// the saves after it keep them, and selecting among the others works as before.
+TEST_F(LoadoutStore, OwnedEntriesNoSelectionMayHoldSurviveTheSavesAfterALoad) {
+    PlayerPrefs::SetString("Available_Chassis", "-1,0,55");
+    PlayerPrefs::SetString("Available_Module_Top", "-1,0,77");
+    PlayerConfigurationSO& loadout = Loadout();
+    EXPECT_EQ(loadout.available_Chassis, (Ints{-1, 0, 55}));
+    EXPECT_FALSE(loadout.SetSelectedChassis(55));
+    EXPECT_FALSE(loadout.SetSelectedChassis(-1));
+    ASSERT_TRUE(loadout.AddAvailableItem(TypeModule::Module, Location::Top, 3));
+    ASSERT_TRUE(loadout.SetSelectedModule(Location::Top, 3));
+    EXPECT_EQ(PlayerPrefs::GetString("Available_Chassis"), "-1,0,55");
+    EXPECT_EQ(PlayerPrefs::GetString("Available_Module_Top"), "-1,0,3,77");
+
+    PlayerConfigurationSO& restarted = Reload();
+    EXPECT_EQ(restarted.available_Chassis, (Ints{-1, 0, 55}));
+    EXPECT_EQ(restarted.available_Module_Top, (Ints{-1, 0, 3, 77}));
+    EXPECT_EQ(restarted.SelectedModuleTopIndex(), 3);
+    EXPECT_EQ(restarted.SelectedChassisIndex(), 0);
 }
 
 struct SelectCase {
@@ -235,6 +256,13 @@ TEST_F(LoadoutStore, StoredIndicesThatCannotBeSelectedFallBackWithAWarning) {
          TypeModule::Chassis,
          Location::Chassis,
          2},
+        {"owned chassis no selection may hold are passed over",
+         {{"Available_Chassis", "-1,55,3"}},
+         "ChassisIndex",
+         9,
+         TypeModule::Chassis,
+         Location::Chassis,
+         3},
         {"top module not owned and default gone",
          {{"Available_Module_Top", "-1"}},
          "ModuleTopIndex",

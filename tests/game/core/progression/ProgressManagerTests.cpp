@@ -59,10 +59,12 @@ struct ProgressWorld {
     }
 };
 
-void ExpectRecord(const ProgressManager& manager, const ProgressData& expected) {
+// The live record, and the requirement the bar shows (the table's, which is the record's unless the
+// record was stored or entered under another table).
+void ExpectRecord(const ProgressManager& manager, const ProgressData& expected, int bar = 0) {
     EXPECT_EQ(manager.GetCurrentLevel(), expected.level);
     EXPECT_EQ(manager.GetCurrentAmount(), expected.currentAmount);
-    EXPECT_EQ(manager.GetNextLevelRequirement(), expected.nextLevelRequirement);
+    EXPECT_EQ(manager.GetNextLevelRequirement(), bar > 0 ? bar : expected.nextLevelRequirement);
     EXPECT_EQ(manager.CurrentProgress(), expected);
 }
 
@@ -222,17 +224,18 @@ TEST(ProgressManager, StoredValuesLoadAsWrittenAndDamagedOnesAsClearDefaults) {
         std::optional<engine::PreferenceValue> level, amount, requirement;
         ProgressData expected;
         bool warns;
+        int bar = 0;
     };
     using V = engine::PreferenceValue;
     const Case cases[] = {
         {"nothing stored", {}, {}, {}, {1, 0, 250}, false},
         {"a level only", V(4), {}, {}, {4, 0, 1300}, false},
-        {"all three", V(4), V(30), V(999), {4, 30, 999}, false},
+        {"all three", V(4), V(30), V(999), {4, 30, 999}, false, 1300},
         {"a level beyond the table", V(12), V(5), {}, {12, 5, 45729}, false},
         {"level zero", V(0), V(30), V(999), {1, 0, 250}, true},
         {"a negative level", V(-3), V(30), V(999), {1, 0, 250}, true},
         {"a level stored as text", V(std::string("four")), V(30), V(999), {1, 0, 250}, true},
-        {"a negative amount", V(4), V(-7), V(999), {4, 0, 999}, true},
+        {"a negative amount", V(4), V(-7), V(999), {4, 0, 999}, true, 1300},
         {"a zero requirement", V(4), V(30), V(0), {4, 30, 1300}, true},
         {"a negative requirement", V(4), V(30), V(-50), {4, 30, 1300}, true},
         {"a requirement stored as a float", V(4), V(30), V(2.5f), {4, 30, 1300}, true},
@@ -243,24 +246,29 @@ TEST(ProgressManager, StoredValuesLoadAsWrittenAndDamagedOnesAsClearDefaults) {
         if (c.level) PlayerPrefs::Store().Set(ProgressManager::LEVEL_KEY, *c.level);
         if (c.amount) PlayerPrefs::Store().Set(ProgressManager::AMOUNT_KEY, *c.amount);
         if (c.requirement) PlayerPrefs::Store().Set(ProgressManager::REQ_KEY, *c.requirement);
-        ExpectRecord(*w.Spawn(), c.expected);
+        ExpectRecord(*w.Spawn(), c.expected, c.bar);
         EXPECT_EQ(w.world.WarningCount() > 0, c.warns);
     }
 }
 
-TEST(ProgressManager, TheRequirementInForceIsTheOneTheBarShows) {
+// A record stored under another table charges what it holds for the next level-up, while the bar
+// is scaled by the table; the level entered after it takes the table's requirement.
+TEST(ProgressManager, TheBarFollowsTheTableAndTheLevelUpChargesTheRecord) {
     ProgressWorld w;
     PlayerPrefs::SetInt(ProgressManager::LEVEL_KEY, 1);
     PlayerPrefs::SetInt(ProgressManager::AMOUNT_KEY, 50);
     PlayerPrefs::SetInt(ProgressManager::REQ_KEY, 100);
     ProgressManager* m = w.Spawn();
-    EXPECT_EQ(m->GetNextLevelRequirement(), 100);
-    EXPECT_FLOAT_EQ(m->GetProgressPercentage(), 0.5f);
+    ExpectRecord(*m, ProgressData(1, 50, 100), 250);
+    EXPECT_FLOAT_EQ(m->GetProgressPercentage(), 0.2f);
     m->AddAmount(50);
     ExpectRecord(*m, ProgressData(2, 0, 450));
+    EXPECT_EQ(w.levels, Levels{2});
 }
 
-TEST(ProgressManager, AnEmptyTableBecomesOneHundredBeforeTheRecordLoads) {
+// The record loads from the table as the designer left it, so an empty one asks for the first
+// geometric step beyond no table at all; the table is then filled in and the bar follows it.
+TEST(ProgressManager, AnEmptyTableLoadsTheFirstStepFromNoTableThenBecomesOneHundred) {
     engine::testing::World world;
     engine::GameObject* go = world.Create("Progress");
     go->SetActive(false);
@@ -269,7 +277,11 @@ TEST(ProgressManager, AnEmptyTableBecomesOneHundredBeforeTheRecordLoads) {
     go->SetActive(true);
     EXPECT_TRUE(world.Logged(LogType::Warning, "requirementsPerLevel был пустой → установлен 100"));
     EXPECT_EQ(m->requirementsPerLevel, std::vector<int32_t>{100});
-    ExpectRecord(*m, ProgressData(1, 0, 21750));
+    ExpectRecord(*m, ProgressData(1, 0, 31538), 21750);
+    m->AddAmount(31537);
+    EXPECT_EQ(m->GetCurrentLevel(), 1);
+    m->AddAmount(1);
+    ExpectRecord(*m, ProgressData(2, 0, 31538));
 }
 
 TEST(ProgressManager, NonPositiveDesignerRequirementsStillCostAPointPerLevel) {
@@ -285,18 +297,20 @@ TEST(ProgressManager, NonPositiveDesignerRequirementsStillCostAPointPerLevel) {
     ExpectRecord(*m, ProgressData(3, 3, 50));
 }
 
-TEST(ProgressManager, HugeAmountsNeitherWrapNorLoopForever) {
+// Each call is cut at the int range, then climbs as far as it reaches: 200 + the most an int holds
+// is taken as that most, which pays every level to 38 (the table's 31500, then 15000 x 1.45^k
+// for k = 1..28) and leaves 553269798 of the 717403904 level 39 asks; the second call climbs two.
+TEST(ProgressManager, HugeAmountsAreCutAtTheIntRangeAndClimbExactlyAsFarAsTheyReach) {
     ProgressWorld w;
     PlayerPrefs::SetInt(ProgressManager::LEVEL_KEY, 1);
     PlayerPrefs::SetInt(ProgressManager::AMOUNT_KEY, 200);
     ProgressManager* m = w.Spawn();
     m->AddAmount(kIntMax);
+    ExpectRecord(*m, ProgressData(38, 553269798, 717403904));
+    EXPECT_EQ(w.levels.size(), 37u);
     m->AddAmount(kIntMax);
-    EXPECT_GE(m->GetCurrentAmount(), 0);
-    EXPECT_LT(m->GetCurrentAmount(), m->GetNextLevelRequirement());
-    EXPECT_GT(m->GetCurrentLevel(), 30);
-    EXPECT_GE(m->GetProgressPercentage(), 0.0f);
-    EXPECT_LE(m->GetProgressPercentage(), 1.0f);
+    ExpectRecord(*m, ProgressData(40, 389844031, 1508341760));
+    EXPECT_FLOAT_EQ(m->GetProgressPercentage(), 389844031.0f / 1508341760.0f);
 }
 
 TEST(ProgressManager, ASecondManagerRemovesItselfWithoutTouchingTheFirst) {

@@ -43,7 +43,8 @@ TEST(ProgressionSystem, StepsCoverAShareOfTheDistanceLeftAndPricesRiseWithTheDis
         {"growing halfway: 612.5 rounds to even", Grow, 55.0f, damage, 55.54f, 612},
         {"growing halfway: 367.5 rounds to even", Grow, 55.0f, {10.0f, 100.0f, 30}, 55.54f, 368},
         {"growing, the price share stops at 0.999", Grow, 99.85f, {-100.0f, 100.0f, 100}, 99.86f, 4591},
-        {"below the start costs the starting price", Grow, 5.0f, damage, 6.14f, 50},
+        {"below the start the curve rises again", Grow, 5.0f, damage, 6.14f, 57},
+        {"far below the start", Grow, 0.0f, damage, 1.2f, 78},
         {"cooldown from the start", Fall, 5.0f, cooldown, 4.87f, 20},
         {"cooldown halfway", Fall, 3.0f, cooldown, 2.94f, 245},
         {"count whose step keeps the whole part adds one", Count, 1.0f, charges, 2.05f, 100},
@@ -136,6 +137,8 @@ TEST(ProgressionSystem, NearTheEndAStepStillMovesOneHundredth) {
         {"growing to the top", Grow, 4.99f, {1.0f, 5.0f, 100}, 5.0f, 4578},
         {"cooldown where the share rounds away", Fall, 1.1f, {5.0f, 1.0f, 20}, 1.09f, 876},
         {"cooldown to the bottom", Fall, 1.005f, {5.0f, 1.0f, 20}, 1.0f, 918},
+        // Steps land on hundredths; a bottom between two of them still stops the step.
+        {"cooldown to a bottom with three decimals", Fall, 1.01f, {5.0f, 1.004f, 20}, 1.004f, 917},
     };
     for (const Case& c : cases) ExpectStep(c);
 }
