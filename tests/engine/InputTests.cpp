@@ -74,6 +74,8 @@ TEST(InputKeys, KeysAreFoundByNameIgnoringCase) {
     } cases[] = {
         {"W", KeyCode::W},
         {"w", KeyCode::W},
+        {"X", KeyCode::X},
+        {"x", KeyCode::X},
         {"LeftShift", KeyCode::LeftShift},
         {"leftshift", KeyCode::LeftShift},
         {"1", KeyCode::Alpha1},
@@ -90,6 +92,9 @@ TEST(InputKeys, KeysAreFoundByNameIgnoringCase) {
     for (int k = 0; k < int(KeyCode::Count); ++k)
         EXPECT_EQ(engine::KeyCodeFromName(engine::KeyCodeName(KeyCode(k))), KeyCode(k))
             << engine::KeyCodeName(KeyCode(k));
+    // Every letter is named by itself, in order, the letter the window hands over for it.
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        EXPECT_EQ(engine::KeyCodeName(KeyCode(int(KeyCode::A) + (letter - 'A'))), std::string(1, letter));
 }
 
 TEST(InputActions, AMapHearsKeysOnlyWhileEnabled) {
