@@ -151,7 +151,14 @@ std::vector<Vector3> Scatter(int n, const Frame& f, float spawnRadius) {
     return slots;
 }
 
+// A broken authored number would put NaN or infinite slots into navigation; it counts as 0, which
+// gathers the slots it spaces on the centre.
+float Authored(float value) { return std::isfinite(value) ? value : 0.0f; }
+
 std::vector<Vector3> Layout(FormationType type, int n, float spawnRadius, const Frame& f, float s, float depth) {
+    s = Authored(s);
+    depth = Authored(depth);
+    spawnRadius = Authored(spawnRadius);
     switch (type) {
         case FormationType::VShape: return VShape(n, f, s, depth);
         case FormationType::Line: return Line(n, f, s);
@@ -188,44 +195,44 @@ std::vector<Vector3> CalculateFormationPositions::CalculateVShapeFormation(int g
                                                                            const engine::Transform* transform,
                                                                            float formationSpacing,
                                                                            float formationDepth) {
-    return VShape(groupSize, FrameOf(transform), formationSpacing, formationDepth);
+    return Layout(FormationType::VShape, groupSize, 0.0f, FrameOf(transform), formationSpacing, formationDepth);
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateLineFormation(int groupSize, float,
                                                                          const engine::Transform* transform,
                                                                          float formationSpacing, float) {
-    return Line(groupSize, FrameOf(transform), formationSpacing);
+    return Layout(FormationType::Line, groupSize, 0.0f, FrameOf(transform), formationSpacing, 0.0f);
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateCircleFormation(int groupSize, float,
                                                                            const engine::Transform* transform,
                                                                            float formationSpacing, float) {
-    return Circle(groupSize, FrameOf(transform), formationSpacing);
+    return Layout(FormationType::Circle, groupSize, 0.0f, FrameOf(transform), formationSpacing, 0.0f);
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateCircleFilledFormation(int groupSize, float,
                                                                                  const engine::Transform* transform,
                                                                                  float formationSpacing, float) {
-    return CircleFilled(groupSize, FrameOf(transform), formationSpacing);
+    return Layout(FormationType::CircleFilled, groupSize, 0.0f, FrameOf(transform), formationSpacing, 0.0f);
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateSpiralFormation(int groupSize, float,
                                                                            const engine::Transform* transform,
                                                                            float formationSpacing, float) {
-    return Spiral(groupSize, FrameOf(transform), formationSpacing);
+    return Layout(FormationType::Spiral, groupSize, 0.0f, FrameOf(transform), formationSpacing, 0.0f);
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateWedgeFormation(int groupSize, float,
                                                                           const engine::Transform* transform,
                                                                           float formationSpacing,
                                                                           float formationDepth) {
-    return Wedge(groupSize, FrameOf(transform), formationSpacing, formationDepth);
+    return Layout(FormationType::Wedge, groupSize, 0.0f, FrameOf(transform), formationSpacing, formationDepth);
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateRandomFormation(int groupSize, float spawnRadius,
                                                                            const engine::Transform* transform, float,
                                                                            float) {
-    return Scatter(groupSize, FrameOf(transform), spawnRadius);
+    return Layout(FormationType::Random, groupSize, spawnRadius, FrameOf(transform), 0.0f, 0.0f);
 }
 
 }  // namespace game

@@ -251,15 +251,46 @@ TEST_F(FormationTest, RandomScattersInADiscAtTheGroupHeightAndRepeatsWithTheSeed
     EXPECT_EQ(CalculateFormationPositions::CalculateRandomFormation(500, 4, group, 2, 3), slots);
 }
 
-TEST_F(FormationTest, DegenerateSpacingStillFinishes) {
-    const float spacings[] = {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
-                              std::numeric_limits<float>::infinity()};
-    for (float s : spacings) {
-        for (FormationType type : {FormationType::CircleFilled, FormationType::Spiral}) {
-            SCOPED_TRACE(testing::Message() << type << " s=" << s);
-            const Slots slots = CalculateFormationPositions::Calculate(type, 40, 5, nullptr, s, 3, {});
-            EXPECT_LE(slots.size(), 40u);
+// Spacing 0 gathers the ring layouts' slots on the centre, and a broken number (NaN, infinite)
+// counts as 0 rather than putting NaN slots into navigation; a negative spacing still lays finite
+// rings. Every case finishes with a known count.
+TEST_F(FormationTest, DegenerateSpacingGivesAKnownCountOfFiniteSlots) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3 centre{4, 0, -2};
+    const engine::Transform* group = Group(centre);
+    const struct {
+        FormationType type;
+        float spacing;
+        size_t count;
+        bool onCentre;
+    } cases[] = {
+        {FormationType::CircleFilled, 0.0f, 40, true},   {FormationType::Spiral, 0.0f, 40, true},
+        {FormationType::CircleFilled, nan, 40, true},    {FormationType::Spiral, nan, 40, true},
+        {FormationType::CircleFilled, inf, 40, true},    {FormationType::Spiral, -inf, 40, true},
+        {FormationType::CircleFilled, -1.0f, 19, false}, {FormationType::Spiral, -1.0f, 40, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " s=" << c.spacing);
+        const Slots slots = CalculateFormationPositions::Calculate(c.type, 40, 5, group, c.spacing, 3, {});
+        ASSERT_EQ(slots.size(), c.count);
+        for (const Vector3& slot : slots) {
+            EXPECT_TRUE(std::isfinite(slot.x) && std::isfinite(slot.y) && std::isfinite(slot.z));
+            if (c.onCentre) {
+                EXPECT_LT(engine::Distance(slot, centre), 1e-4f);
+            }
         }
+    }
+    // Every layout, and the layouts' own entries too, take broken spacing, depth and radius as 0.
+    std::vector<Slots> layouts;
+    for (FormationType type : kAllTypes)
+        layouts.push_back(CalculateFormationPositions::Calculate(type, 9, nan, group, nan, inf, {}));
+    layouts.push_back(CalculateFormationPositions::CalculateWedgeFormation(9, 1, group, nan, nan));
+    layouts.push_back(CalculateFormationPositions::CalculateRandomFormation(9, inf, group, 1, 1));
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layouts[i].size(), 9u);
+        for (const Vector3& slot : layouts[i]) EXPECT_LT(engine::Distance(slot, centre), 1e-4f);
     }
 }
 

@@ -216,11 +216,4 @@ TEST_F(ChassisBaseTest, FastenPlaysOnlyOnAChangeOfState) {
     EXPECT_TRUE(chassis->stateFasten);
 }
 
-TEST_F(ChassisBaseTest, InputKeepsTheLastSteeringAndThrottle) {
-    chassis->Input(0.25f, -1.0f);
-    chassis->Input(-0.5f, 0.75f);
-    EXPECT_FLOAT_EQ(chassis->steering, -0.5f);
-    EXPECT_FLOAT_EQ(chassis->throttle, 0.75f);
-}
-
 }  // namespace

@@ -138,6 +138,16 @@ TEST_F(WheelsChassisTest, SteeringTurnsTheCastleAndReversingSteersTheOtherWay) {
     }
 }
 
+// Input given twice before a step drives by the later one: reversing to the right was replaced by
+// going forward to the left.
+TEST_F(WheelsChassisTest, TheLastInputBeforeAStepIsTheOneThatDrives) {
+    chassis->Input(0.25f, -1.0f);
+    chassis->Input(-0.5f, 0.75f);
+    world.Seconds(1.0f);
+    EXPECT_GT(body->transform()->position().z, 1.0f);
+    EXPECT_LT(Yaw(body->transform()), -5.0f);
+}
+
 // A castle held in place (kinematic, as a delivery holds it) with the throttle still down keeps its
 // drive sphere under it, and once let go it leaves at its own speed, not with a lunge.
 TEST_F(WheelsChassisTest, ACastleHeldInPlaceKeepsItsSphereAndLeavesAtItsOwnSpeed) {

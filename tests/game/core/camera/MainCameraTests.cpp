@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 #include "engine/render/FollowRig.h"
 #include "engine/testing/World.h"
 #include "game/core/camera/MainCamera.h"
@@ -97,10 +98,20 @@ TEST(MainCamera, WithoutATargetNothingHappensAndWithoutAPointTheRigCutsOver) {
     EXPECT_EQ(f.rig->Follow.Get(), b);
 }
 
-TEST(MainCamera, SetDistanceFramesTheRig) {
+// Framed from the default distance first, the camera eases out to the new one and stays there.
+TEST(MainCamera, SetDistanceMovesTheCameraToThatDistanceFromItsTarget) {
     CameraFixture f;
+    engine::Transform* target = f.Target("Castle", {3, 0, -2});
+    f.rig->Follow = target;
+    f.world.Seconds(0.5f);
+    EXPECT_NEAR(engine::Distance(f.rig->transform()->position(), target->position()), 10.0f, 1e-3f);
     f.camera->SetDistance(17);
-    EXPECT_EQ(f.rig->cameraDistance, 17.0f);
+    f.world.Frame();
+    const float firstFrame = engine::Distance(f.rig->transform()->position(), target->position());
+    EXPECT_GT(firstFrame, 10.0f);
+    EXPECT_LT(firstFrame, 17.0f) << "eased, not jumped";
+    f.world.Seconds(3.0f);
+    EXPECT_NEAR(engine::Distance(f.rig->transform()->position(), target->position()), 17.0f, 1e-2f);
 }
 
 }  // namespace

@@ -91,13 +91,19 @@ TEST(EnemySpawnController, ItHearsEveryRunStartWithoutActing) {
     EXPECT_EQ(f.world.ErrorCount(), 0) << runtest::RunWorld::Errors();
 }
 
-TEST(LevelHandler, HoldsTheDesignerLevelAndTheLevelManagerIsNotImplemented) {
+// The level the ram compares against is the scene's latest handler's (the comparison itself is in the
+// ram's tests); a handler that goes leaves no dangling one behind. The level loader only fails.
+TEST(LevelHandler, TheLatestHandlerIsTheScenesUntilItGoesAndTheLevelLoaderOnlyFails) {
     engine::testing::World world;
-    auto* handler = world.Create("Level")->AddComponent<game::LevelHandler>();
-    EXPECT_EQ(game::LevelHandler::Instance, handler);
-    EXPECT_EQ(handler->PlayerLevel(), 1);
-    handler->level = 3;
-    EXPECT_EQ(handler->PlayerLevel(), 3);
+    auto* first = world.Create("Level")->AddComponent<game::LevelHandler>();
+    EXPECT_EQ(game::LevelHandler::Instance, first);
+    EXPECT_EQ(first->PlayerLevel(), 1);
+    auto* second = world.Create("Level 2")->AddComponent<game::LevelHandler>();
+    EXPECT_EQ(game::LevelHandler::Instance, second);
+    engine::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(game::LevelHandler::Instance, second) << "an older handler going leaves the latest in place";
+    engine::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(game::LevelHandler::Instance, nullptr);
 
     auto* loader = world.Create("Levels")->AddComponent<game::LevelManager>();
     EXPECT_EQ(game::LevelManager::Instance, loader);
