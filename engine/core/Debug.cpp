@@ -12,7 +12,27 @@ struct LogState {
     bool capturing = false;
     bool echo = true;
     std::vector<LogEntry> captured;
+    // Texts of cleared lines, reused by the next ones so a captured frame's log allocates nothing.
+    std::vector<std::string> spare;
     std::array<int, 3> counts{};
+
+    void Clear() {
+        for (LogEntry& e : captured) {
+            if (spare.size() >= kMaxSpare) break;
+            spare.push_back(std::move(e.message));
+        }
+        captured.clear();
+    }
+    void Keep(LogType type, std::string_view message) {
+        std::string text;
+        if (!spare.empty()) {
+            text = std::move(spare.back());
+            spare.pop_back();
+        }
+        text.assign(message);
+        captured.push_back({type, std::move(text)});
+    }
+    static constexpr size_t kMaxSpare = 256;
 };
 LogState& State() {
     static LogState state;
@@ -33,7 +53,7 @@ void Debug::Write(LogType type, std::string_view message) {
     }
     auto& s = State();
     ++s.counts[static_cast<size_t>(type)];
-    if (s.capturing) s.captured.push_back({type, std::string(message)});
+    if (s.capturing) s.Keep(type, message);
     if (s.echo) {
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
         std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(type)], int(message.size()), message.data());
@@ -42,11 +62,11 @@ void Debug::Write(LogType type, std::string_view message) {
 
 void Debug::BeginCapture() {
     State().capturing = true;
-    State().captured.clear();
+    State().Clear();
 }
 void Debug::EndCapture() { State().capturing = false; }
 const std::vector<LogEntry>& Debug::Captured() { return State().captured; }
-void Debug::ClearCaptured() { State().captured.clear(); }
+void Debug::ClearCaptured() { State().Clear(); }
 int Debug::Count(LogType type) { return State().counts[static_cast<size_t>(type)]; }
 void Debug::ResetCounts() { State().counts = {}; }
 void Debug::SetEcho(bool echo) { State().echo = echo; }

@@ -1,7 +1,6 @@
 #include "engine/nav/NavMeshSystem.h"
 
 #include <algorithm>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +29,33 @@ struct NavMeshSystem::State {
         Ref<PathAgentBase> agent;
         uint32_t epoch = 0;
     };
-    std::deque<Search> searches;
+    // Waiting searches in order from `searchHead` on; a vector rather than a deque, whose blocks come and
+    // go as the queue moves.
+    std::vector<Search> searches;
+    size_t searchHead = 0;
+    bool NoSearches() const { return searchHead == searches.size(); }
+    void PushSearch(const Search& q) {
+        // The spent front is dropped once it is half the list, so a queue that never empties stays small.
+        if (searchHead > 0 && searchHead * 2 >= searches.size()) {
+            searches.erase(searches.begin(), searches.begin() + long(searchHead));
+            searchHead = 0;
+        }
+        searches.push_back(q);
+    }
+    Search PopSearch() {
+        Search q = std::move(searches[searchHead++]);
+        if (searchHead == searches.size()) {
+            searches.clear();
+            searchHead = 0;
+        }
+        return q;
+    }
+    void PushSearchFront(const Search& q) {
+        if (searchHead > 0)
+            searches[--searchHead] = q;
+        else
+            searches.insert(searches.begin(), q);
+    }
     // The agent whose search is spread over frames, and the mesh version it runs on.
     Search active;
     uint64_t activeVersion = 0;
@@ -42,7 +67,9 @@ struct NavMeshSystem::State {
         std::function<void(const Path&)> callback;
         int frame;
     };
-    std::deque<Request> requests;
+    std::vector<Request> requests;
+    // The requests of the frame being answered; kept so answering allocates nothing.
+    std::vector<Request> answering;
 
     struct Batched {
         Ref<Component> owner;
@@ -51,6 +78,10 @@ struct NavMeshSystem::State {
     std::vector<Batched> batched;
     std::unordered_map<Component*, size_t> batchedIndex;
     bool batchedHoles = false;
+    // The slot whose step is running, moved out of it for the call; set when that slot is emptied or
+    // given a new step meanwhile, so the running one is not put back.
+    size_t runningSlot = SIZE_MAX;
+    bool runningSlotChanged = false;
 };
 
 NavMeshSystem::NavMeshSystem() : state_(std::make_unique<State>()) {}
@@ -155,7 +186,7 @@ void NavMeshSystem::Unregister(DestinationSetter* setter) {
 void NavMeshSystem::QueueSearch(PathAgentBase* agent) {
     if (agent->pending_) return;
     agent->pending_ = true;
-    state_->searches.push_back({Ref<PathAgentBase>(agent), agent->DisableEpoch()});
+    state_->PushSearch({Ref<PathAgentBase>(agent), agent->DisableEpoch()});
 }
 
 void NavMeshSystem::QueueRequest(Seeker* seeker, std::shared_ptr<Path> path,
@@ -170,6 +201,7 @@ void NavMeshSystem::AddBatched(Component* owner, std::function<void()> step) {
     if (found != state_->batchedIndex.end()) {
         // The slot may still belong to a dead owner that lived at the same address.
         state_->batched[found->second] = {Ref<Component>(owner), std::move(step)};
+        if (found->second == state_->runningSlot) state_->runningSlotChanged = true;
         return;
     }
     state_->batchedIndex[owner] = state_->batched.size();
@@ -181,6 +213,7 @@ void NavMeshSystem::RemoveBatched(Component* owner) {
     if (found == state_->batchedIndex.end()) return;
     // The slot is emptied, not erased, so a pass that is running keeps its place.
     state_->batched[found->second] = {};
+    if (found->second == state_->runningSlot) state_->runningSlotChanged = true;
     state_->batchedIndex.erase(found);
     state_->batchedHoles = true;
 }
@@ -201,11 +234,9 @@ void NavMeshSystem::AnswerRequests(int& searches) {
     // A callback may ask again, which waits for the next frame.
     State& s = *state_;
     const int frame = Time::frameCount();
-    std::deque<State::Request> waiting;
+    std::vector<State::Request>& waiting = s.answering;
     waiting.swap(s.requests);
-    while (!waiting.empty()) {
-        State::Request r = std::move(waiting.front());
-        waiting.pop_front();
+    for (State::Request& r : waiting) {
         Seeker* seeker = r.seeker.Get();
         if (!seeker || seeker->DisableEpoch() != r.epoch || seeker->current_ != r.path || r.path->done) continue;
         if (r.frame >= frame || searches <= 0) {
@@ -216,6 +247,7 @@ void NavMeshSystem::AnswerRequests(int& searches) {
         navMesh_.CalculatePath(r.path->startPoint, r.path->endPoint, *r.path);
         if (r.callback) r.callback(*r.path);
     }
+    waiting.clear();
 }
 
 void NavMeshSystem::PushDestinations() {
@@ -238,14 +270,13 @@ void NavMeshSystem::RunSearches(int& searches) {
     if (s.active.agent && (!navMesh_.pathSearchActive() || s.activeVersion != navMesh_.version())) {
         // The mesh changed under the search: it starts again on the new one.
         navMesh_.CancelPathSearch();
-        s.searches.push_front(s.active);
+        s.PushSearchFront(s.active);
         s.active = {};
     }
     while (steps > 0) {
         if (!s.active.agent) {
-            if (searches <= 0 || s.searches.empty()) break;
-            State::Search q = s.searches.front();
-            s.searches.pop_front();
+            if (searches <= 0 || s.NoSearches()) break;
+            const State::Search q = s.PopSearch();
             PathAgentBase* agent = q.agent.Get();
             if (!agent || !agent->pending_ || agent->DisableEpoch() != q.epoch) continue;
             --searches;
@@ -291,9 +322,14 @@ void NavMeshSystem::RunBatched() {
             continue;
         }
         if (!owner->isActiveAndEnabled()) continue;
-        // Copied so the step may remove or replace itself while it runs.
-        auto step = s.batched[i].step;
+        // Moved out for the call (a copy would allocate for a large capture), so the step may remove
+        // or replace itself while it runs; it goes back unless its slot changed meanwhile.
+        std::function<void()> step = std::move(s.batched[i].step);
+        s.runningSlot = i;
+        s.runningSlotChanged = false;
         step();
+        s.runningSlot = SIZE_MAX;
+        if (!s.runningSlotChanged) s.batched[i].step = std::move(step);
     }
 }
 

@@ -28,6 +28,18 @@ constexpr float kCorridorSlack = 0.05f;
 // Reused corridors drift from the shortest route; after this many the route is searched afresh.
 constexpr int kMaxCorridorReuses = 8;
 
+// Searches work in these rather than in fresh lists, so a search in play allocates nothing once they
+// have grown to the routes the mesh gives.
+struct SearchScratch {
+    Path path;
+    std::vector<uint64_t> corridor;
+    std::vector<Vector3> corners;
+};
+SearchScratch& Scratch() {
+    thread_local SearchScratch scratch;
+    return scratch;
+}
+
 float Across(const Vector3& a, const Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
@@ -226,7 +238,7 @@ bool PathAgentBase::StartSearch(NavMesh& mesh, float now) {
         return true;
     }
     if (reusable && ReuseCorridor(mesh)) return true;
-    Path path;
+    Path& path = Scratch().path;
     if (!mesh.BeginPathSearch(position_, destination, path)) {
         Fail(path.errorLog);
         return true;
@@ -237,8 +249,13 @@ bool PathAgentBase::StartSearch(NavMesh& mesh, float now) {
 
 void PathAgentBase::FinishSearch(NavMesh& mesh) {
     pending_ = false;
-    Path path;
-    std::vector<uint64_t> corridor;
+    SearchScratch& scratch = Scratch();
+    Path& path = scratch.path;
+    path.error = false;
+    path.errorLog.clear();
+    path.vectorPath.clear();
+    std::vector<uint64_t>& corridor = scratch.corridor;
+    corridor.clear();
     if (!mesh.FinishPathSearch(path, &corridor)) {
         Fail(path.errorLog);
         return;
@@ -246,14 +263,14 @@ void PathAgentBase::FinishSearch(NavMesh& mesh) {
     failed_ = false;
     lastError_.clear();
     // A search that took some frames started where the agent was then; it goes on from where it is now.
-    std::vector<Vector3> corners;
+    std::vector<Vector3>& corners = scratch.corners;
     const auto at = std::find(corridor.begin(), corridor.end(), poly_);
     if (at != corridor.begin() && at != corridor.end()) {
         corridor.erase(corridor.begin(), at);
         if (mesh.CornersAlong(position_, path.vectorPath.back(), corridor, corners)) path.vectorPath.swap(corners);
     }
     corridorEnd_ = path.vectorPath.back();
-    corridor_ = std::move(corridor);
+    corridor_.swap(corridor);
     corridorMeshVersion_ = mesh.version();
     corridorReuses_ = 0;
     Adopt(path.vectorPath);
@@ -265,15 +282,17 @@ bool PathAgentBase::ReuseCorridor(const NavMesh& mesh) {
     Vector3 end;
     NavMesh::PolyId endPoly = 0;
     if (!mesh.FindNearest(destination, mesh.queryExtents, end, endPoly)) return false;
-    std::vector<uint64_t> corridor(at, corridor_.end());
+    SearchScratch& scratch = Scratch();
+    std::vector<uint64_t>& corridor = scratch.corridor;
+    corridor.assign(at, corridor_.end());
     const auto endAt = std::find(corridor.begin(), corridor.end(), endPoly);
     if (endAt != corridor.end())
         corridor.erase(endAt + 1, corridor.end());
     else if (!mesh.MoveCorridorEnd(corridor, corridorEnd_, end, kCorridorSlack))
         return false;
-    std::vector<Vector3> corners;
+    std::vector<Vector3>& corners = scratch.corners;
     if (!mesh.CornersAlong(position_, end, corridor, corners)) return false;
-    corridor_ = std::move(corridor);
+    corridor_.swap(corridor);
     corridorEnd_ = corners.back();
     ++corridorReuses_;
     failed_ = false;

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -187,8 +188,10 @@ void PhysicsWorld::GatherContacts() {
             ++runs.back().count;
         }
     }
-    std::stable_sort(runs.begin(), runs.end(), [](const ContactRun& x, const ContactRun& y) {
-        return KeyLess(x.lo, x.hi, x.trigger, y.lo, y.hi, y.trigger);
+    // Runs of one pair keep the order their points were gathered in (a non-trigger run's first point
+    // tells it; trigger runs carry no points), without the buffer a stable sort takes every step.
+    std::sort(runs.begin(), runs.end(), [](const ContactRun& x, const ContactRun& y) {
+        return std::tie(x.lo, x.hi, x.trigger, x.first) < std::tie(y.lo, y.hi, y.trigger, y.first);
     });
     nextPairs.clear();
     for (size_t i = 0; i < runs.size();) {
@@ -256,11 +259,7 @@ void PhysicsWorld::Deliver(const PairRecord& p, ContactPhase phase, bool hasCont
 
 void PhysicsWorld::ReportContacts() {
     GatherContacts();
-    struct Event {
-        const PairRecord* pair;
-        ContactPhase phase;
-    };
-    std::vector<Event> events;
+    events.clear();
     events.reserve(nextPairs.size() + pairs.size());
     size_t i = 0, j = 0;
     while (i < pairs.size() || j < nextPairs.size()) {
@@ -279,7 +278,7 @@ void PhysicsWorld::ReportContacts() {
             ++j;
         }
     }
-    for (const Event& e : events) Deliver(*e.pair, e.phase, e.phase != ContactPhase::Exit);
+    for (const ContactEvent& e : events) Deliver(*e.pair, e.phase, e.phase != ContactPhase::Exit);
     pairs.swap(nextPairs);
     for (auto& p : pairs) p.count = 0;
 }

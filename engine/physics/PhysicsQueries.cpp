@@ -70,16 +70,17 @@ public:
             hits.push_back(hit);
             return m_closestHitFraction;
         }
-        if (hits.empty())
-            hits.push_back(hit);
-        else if (f < hits[0].fraction)
-            hits[0] = hit;
+        if (!found || f < best.fraction) best = hit;
+        found = true;
         m_closestHitFraction = f;
         m_collisionObject = r.m_collisionObject;
         return f;
     }
 
+    // Every hit when all were asked for; else only the nearest, kept without a list.
     std::vector<QueryHit> hits;
+    QueryHit best{};
+    bool found = false;
 
 private:
     QueryFilter filter_;
@@ -283,8 +284,8 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, Ray
     const Vector3 to = origin + dir * length;
     RayCallback cb(MakeFilter(layerMask, triggers), origin, to, false);
     impl_->world.rayTest(ToBt(origin), ToBt(to), cb);
-    if (cb.hits.empty()) return false;
-    if (hit) FillHit(cb.hits[0], cb.hits[0].fraction * length, *hit);
+    if (!cb.found) return false;
+    if (hit) FillHit(cb.best, cb.best.fraction * length, *hit);
     return true;
 }
 

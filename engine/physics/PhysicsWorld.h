@@ -223,6 +223,12 @@ struct PairRecord {
     size_t first = 0, count = 0;  // its points in the step's contact list
 };
 
+// One contact report of a step, delivered once the step's pairs are all known.
+struct ContactEvent {
+    const PairRecord* pair;
+    ContactPhase phase;
+};
+
 // The simulation behind one PhysicsSystem: the Bullet world and what it keeps of every collider and
 // body. Shapes, bodies and mass, sync, contacts and queries each live in their own source file.
 struct PhysicsWorld {
@@ -262,6 +268,7 @@ struct PhysicsWorld {
     std::vector<PairRecord> nextPairs;
     std::vector<ContactEntry> contacts;
     std::vector<ContactRun> runs;
+    std::vector<ContactEvent> events;
     std::vector<ColliderState*> found;
     std::vector<const btCollisionObject*> candidates;
     Collision scratch;

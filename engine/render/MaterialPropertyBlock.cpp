@@ -1,6 +1,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -21,6 +22,13 @@ const typename Map::mapped_type* Find(const Map& map, std::string_view name) {
     return it == map.end() ? nullptr : &it->second;
 }
 
+// The very bits already stored under the name (so -0 and NaN payloads still count as a change).
+template <typename Map, typename T>
+bool Holds(const Map& map, std::string_view name, const T& value) {
+    const auto* stored = Find(map, name);
+    return stored && std::memcmp(stored, &value, sizeof(T)) == 0;
+}
+
 template <typename Map>
 const Map& EmptyOf() {
     static const Map empty;
@@ -37,11 +45,17 @@ MaterialPropertyBlock::Data& MaterialPropertyBlock::Mutable() {
     return *data_;
 }
 
-void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { Put(Mutable().floats, name, value); }
+// Writing back what is already stored changes nothing, and would copy storage a recorded frame shares.
+void MaterialPropertyBlock::SetFloat(std::string_view name, float value) {
+    if (data_ && Holds(data_->floats, name, value)) return;
+    Put(Mutable().floats, name, value);
+}
 void MaterialPropertyBlock::SetVector(std::string_view name, const Vector4& value) {
+    if (data_ && Holds(data_->vectors, name, value)) return;
     Put(Mutable().vectors, name, value);
 }
 void MaterialPropertyBlock::SetMatrix(std::string_view name, const Matrix4x4& value) {
+    if (data_ && Holds(data_->matrices, name, value)) return;
     Put(Mutable().matrices, name, value);
 }
 

@@ -39,12 +39,19 @@ std::optional<Tag> ParseTag(std::string_view body) {
     return Tag{Tag::Open, *color};
 }
 
-void Append(std::vector<RichTextRun>& runs, std::string_view text, const Color& color) {
+// Adds to the first `used` runs, writing over the runs after them before growing the list.
+void Append(std::vector<RichTextRun>& runs, size_t& used, std::string_view text, const Color& color) {
     if (text.empty()) return;
-    if (!runs.empty() && runs.back().color == color)
-        runs.back().text += text;
-    else
+    if (used > 0 && runs[used - 1].color == color) {
+        runs[used - 1].text += text;
+    } else if (used < runs.size()) {
+        runs[used].text.assign(text);
+        runs[used].color = color;
+        ++used;
+    } else {
         runs.push_back(RichTextRun{std::string(text), color});
+        ++used;
+    }
 }
 
 }  // namespace
@@ -84,7 +91,15 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
 
 std::vector<RichTextRun> RichText::Parse(std::string_view text, const Color& baseColor) {
     std::vector<RichTextRun> runs;
-    std::vector<Color> stack;
+    ParseInto(text, baseColor, runs);
+    return runs;
+}
+
+void RichText::ParseInto(std::string_view text, const Color& baseColor, std::vector<RichTextRun>& runs) {
+    size_t used = 0;
+    // Open colours; kept between parses, which never nest.
+    thread_local std::vector<Color> stack;
+    stack.clear();
     auto current = [&] {
         if (stack.empty()) return baseColor;
         Color c = stack.back();
@@ -110,7 +125,7 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, const Color& bas
             ++i;
             continue;
         }
-        Append(runs, text.substr(literalStart, i - literalStart), current());
+        Append(runs, used, text.substr(literalStart, i - literalStart), current());
         if (tag->kind == Tag::Open)
             stack.push_back(tag->color);
         else
@@ -118,8 +133,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, const Color& bas
         i = close + 1;
         literalStart = i;
     }
-    Append(runs, text.substr(literalStart), current());
-    return runs;
+    Append(runs, used, text.substr(literalStart), current());
+    runs.erase(runs.begin() + long(used), runs.end());
 }
 
 std::string RichText::StripTags(std::string_view text) {

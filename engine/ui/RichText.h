@@ -18,6 +18,8 @@ public:
     // Untagged text takes baseColor; tagged text takes the tag's colour with baseColor's alpha
     // multiplied in, so fading a label fades its coloured words too.
     static std::vector<RichTextRun> Parse(std::string_view text, const Color& baseColor = Color(1.f));
+    // The same into `runs`, whose strings are written over, so a label parsed again reuses them.
+    static void ParseInto(std::string_view text, const Color& baseColor, std::vector<RichTextRun>& runs);
     // The text a reader sees: markup removed, literal text kept.
     static std::string StripTags(std::string_view text);
     // A "#RRGGBB", "#RRGGBBAA" or basic colour name ("red"), or none.

@@ -5,8 +5,20 @@
 namespace engine {
 
 std::vector<RichTextRun> Text::Runs() const {
-    if (!supportRichText) return text.empty() ? std::vector<RichTextRun>{} : std::vector<RichTextRun>{{text, color}};
-    return RichText::Parse(text, color);
+    std::vector<RichTextRun> runs;
+    RunsInto(runs);
+    return runs;
+}
+
+void Text::RunsInto(std::vector<RichTextRun>& runs) const {
+    if (supportRichText) return RichText::ParseInto(text, color, runs);
+    if (text.empty()) {
+        runs.clear();
+        return;
+    }
+    runs.resize(1);
+    runs[0].text = text;
+    runs[0].color = color;
 }
 
 std::string Text::PlainText() const { return supportRichText ? RichText::StripTags(text) : text; }
@@ -14,7 +26,7 @@ std::string Text::PlainText() const { return supportRichText ? RichText::StripTa
 void Text::Populate(UiDrawCommand& command, const Color& tint) const {
     command.kind = UiDrawKind::Text;
     if (!drawnValid_ || drawnRich_ != supportRichText || drawnColor_ != color || drawnText_ != text) {
-        drawnRuns_ = Runs();
+        RunsInto(drawnRuns_);
         drawnText_ = text;
         drawnColor_ = color;
         drawnRich_ = supportRichText;

@@ -29,6 +29,8 @@ public:
     bool HasContent() const override { return !text.empty(); }
 
 private:
+    void RunsInto(std::vector<RichTextRun>& runs) const;
+
     // The runs last drawn and what they were made from, so an unchanged label is not parsed again.
     mutable std::vector<RichTextRun> drawnRuns_;
     mutable std::string drawnText_;

@@ -759,6 +759,53 @@ TEST(BatchedUpdateTest, StepsRunOncePerFrameAfterTheAgentsMoveAndBeforeLateUpdat
     EXPECT_EQ(probe->upgradedFrom, 0);  // waking upgrades once
 }
 
+// A step whose capture is too large to live inside the call wrapper, so one freed under itself shows;
+// it reads its capture after replacing or removing itself.
+class SelfEditingStep : public engine::VersionedBehaviour {
+public:
+    enum class Mode { Keep, Replace, Remove };
+    std::vector<std::string>* log = nullptr;
+    Mode mode = Mode::Keep;
+
+protected:
+    void OnEnable() override { Schedule("first"); }
+    void OnDisable() override { engine::BatchedUpdate::Remove(this); }
+
+private:
+    void Schedule(std::string name) {
+        engine::BatchedUpdate::Add(this, [this, name = std::move(name)] {
+            if (mode == Mode::Replace) Schedule(name + "+");
+            if (mode == Mode::Remove) engine::BatchedUpdate::Remove(this);
+            log->push_back(name);
+        });
+    }
+};
+
+TEST(BatchedUpdateTest, AStepThatReplacesOrRemovesItselfFinishesOnItsOwnCapture) {
+    using Mode = SelfEditingStep::Mode;
+    const struct {
+        const char* name;
+        Mode firstFrame;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"kept", Mode::Keep, {"first", "first", "first"}},
+        {"replaced: the new step runs from the next frame", Mode::Replace, {"first", "first+", "first+"}},
+        {"removed", Mode::Remove, {"first"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavScene scene;
+        std::vector<std::string> log;
+        auto* step = scene.world.Create("Step")->AddComponent<SelfEditingStep>();
+        step->log = &log;
+        step->mode = c.firstFrame;
+        scene.world.Frame();
+        step->mode = Mode::Keep;
+        scene.world.Frames(2);
+        EXPECT_EQ(log, c.log);
+    }
+}
+
 // The same floor and wall as NavScene, made of physics colliders instead of navmesh sources.
 engine::BoxCollider* ColliderBox(NavScene& scene, const std::string& name, Vector3 center, Vector3 size) {
     engine::GameObject* go = scene.world.Create(name);

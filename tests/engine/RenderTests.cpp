@@ -193,6 +193,16 @@ TEST(RecordedDraws, PropertyBlocksStayWithTheirRenderer) {
     // Editing the caller's block later changes nothing already set.
     block.SetColor("_Color", Color(0, 0, 1, 1));
     world.Frame();
+    {
+        // A value written back unchanged keeps the storage shared; the next real change still parts them.
+        MaterialPropertyBlock copy = block;
+        copy.SetFloat("_Glow", 2.f);
+        block.SetFloat("_Glow", 3.f);
+        EXPECT_EQ(copy.GetFloat("_Glow"), 2.f);
+        copy.SetFloat("_Glow", 0.f);
+        copy.SetFloat("_Glow", -0.f);
+        EXPECT_TRUE(std::signbit(copy.GetFloat("_Glow")));
+    }
 
     const auto& frame = LastFrame(world);
     ASSERT_EQ(frame.DrawsOf(a->GetInstanceID()).size(), 1u);

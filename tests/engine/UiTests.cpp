@@ -475,9 +475,16 @@ TEST(RichTextParse, MarkupBecomesColouredRunsAndBadMarkupStaysText) {
         {"a bracket before the tag", "x<<color=#FF0000>y", {{"x<", white}, {"y", red}}},
         {"empty coloured span", "<color=#FF0000></color>z", {{"z", white}}},
     };
+    // A label parsed again writes over the runs it had: fewer, more or longer ones leave nothing behind.
+    Runs reused;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(engine::RichText::Parse(c.text), c.runs);
+        engine::RichText::ParseInto(c.text, white, reused);
+        EXPECT_EQ(reused, c.runs);
+        engine::RichText::ParseInto("<color=red>a long run of words</color>b<color=#C0DD21>c</color>d", white, reused);
+        engine::RichText::ParseInto(c.text, white, reused);
+        EXPECT_EQ(reused, c.runs);
         std::string plain;
         for (const auto& r : c.runs) plain += r.text;
         EXPECT_EQ(engine::RichText::StripTags(c.text), plain);
