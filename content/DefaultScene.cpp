@@ -7,9 +7,10 @@
 #include "content/GameSounds.h"
 #include "content/Hud.h"
 #include "content/Landscape.h"
-#include "content/PlayDebugKeys.h"
 #include "content/RunStarter.h"
 #include "content/play/DataObjects.h"
+#include "content/play/DebugTools.h"
+#include "content/play/PausePanel.h"
 #include "content/play/PlayContent.h"
 #include "content/play/ServicesContent.h"
 #include "content/play/StartScreen.h"
@@ -119,7 +120,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     manager->allCastleFeatures = catalogue;
     manager->playerCastlePrefab = PlayerCastleTemplate();
     manager->spawnPoint = spawn;
-    manager->gameObject()->AddComponent<PlayDebugKeys>();
+    BuildDebugTools(engine, catalogue, startScreen, engine.FindObjectOfType<PausePanel>());
     BuildServices(engine, *manager);
     // Last, so the run starts after the music's first frame has chosen the menu track.
     manager->gameObject()->AddComponent<RunStarter>()->startScreen = startScreen;

@@ -1,5 +1,6 @@
 #include "content/GameReport.h"
 
+#include "content/play/DebugTools.h"
 #include "content/play/PausePanel.h"
 #include "content/play/PoolContent.h"
 #include "engine/core/Engine.h"
@@ -132,6 +133,11 @@ nlohmann::json GameReport(engine::Engine& engine) {
     const game::UI_Lose_Panel* lose =
         game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
     if (lose && lose->gameObject()->activeInHierarchy()) screens.push_back("lose");
+    if (shown(kDebugPanelName)) screens.push_back("debug");
+    for (const auto& [name, page] :
+         {std::pair{kDebugArtifactsName, "debugArtifacts"}, std::pair{kDebugModulesName, "debugModules"},
+          std::pair{kDebugUpgradesName, "debugUpgrades"}, std::pair{kDebugShortcutsName, "debugShortcuts"}})
+        if (shown(name)) screens.push_back(page);
     game["openScreens"] = screens;
 
     // Handed out and idle per kind, so a long run can show that nothing piles up.

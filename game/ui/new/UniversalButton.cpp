@@ -1,0 +1,63 @@
+#include "game/ui/new/UniversalButton.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/debug/DebagAddArtifacts.h"
+#include "game/debug/DebagAddModules.h"
+
+namespace game {
+
+void UniversalButton::Bind(const std::string& sprite, std::function<void()> onClick, bool activate) {
+    if (engine::Image* image = icon.Get()) image->sprite = sprite;
+    if (engine::Button* target = button.Get()) {
+        target->onClick.RemoveAllListeners();
+        target->onClick.AddListener(std::move(onClick));
+    }
+    if (activate) gameObject()->SetActive(true);
+}
+
+void UniversalButton::Init(DebagAddModules* debagAddModules, int index, const std::string& sprite) {
+    engine::Ref<DebagAddModules> panel(debagAddModules);
+    engine::Ref<UniversalButton> self(this);
+    Bind(sprite, [panel, self, index] {
+        if (panel && self) panel->Select(self.Get(), index);
+    });
+}
+
+void UniversalButton::Init(DebagAddArtifacts* debagAddArtifacts, std::shared_ptr<ArtifactBase> base,
+                           const std::string& sprite) {
+    engine::Ref<DebagAddArtifacts> panel(debagAddArtifacts);
+    engine::Ref<UniversalButton> self(this);
+    // Weak: the panel's map owns the button, not the other way round.
+    std::weak_ptr<ArtifactBase> weak = base;
+    Bind(sprite, [panel, self, weak] {
+        if (panel && self)
+            if (std::shared_ptr<ArtifactBase> artifact = weak.lock()) panel->SelectAPPLIED(self.Get(), artifact);
+    });
+}
+
+void UniversalButton::InitAllArtifacts(DebagAddArtifacts* debagAddArtifacts, int index, const std::string& sprite) {
+    engine::Ref<DebagAddArtifacts> panel(debagAddArtifacts);
+    engine::Ref<UniversalButton> self(this);
+    Bind(sprite, [panel, self, index] {
+        if (panel && self) panel->SelectAll(self.Get(), index);
+    });
+}
+
+void UniversalButton::Selected() {
+    if (engine::Image* frame = selecter.Get()) frame->SetEnabled(true);
+}
+
+void UniversalButton::DeSelected() {
+    if (engine::Image* frame = selecter.Get()) frame->SetEnabled(false);
+}
+
+void UniversalButton::SetCaption(const std::string& text) {
+    if (engine::Text* label = caption.Get()) label->text = text;
+}
+
+}  // namespace game
