@@ -8,6 +8,7 @@
 #include "content/Hud.h"
 #include "content/Landscape.h"
 #include "content/RunStarter.h"
+#include "content/hud/HudIcons.h"
 #include "content/play/DataObjects.h"
 #include "content/play/DebugTools.h"
 #include "content/play/PausePanel.h"
@@ -110,7 +111,8 @@ void BuildDefaultScene(engine::Engine& engine) {
     BuildAudio(engine);
 
     engine.CreateGameObject("Game Cycle")->AddComponent<game::GameCicle>();
-    engine.CreateGameObject("ResourceManager")->AddComponent<game::ResourceManager>();
+    engine.CreateGameObject("ResourceManager")->AddComponent<game::ResourceManager>()->resourceSettings =
+        WalletSettings();
     engine.CreateGameObject("Progress")->AddComponent<game::ProgressManager>();
     engine.CreateGameObject("Level")->AddComponent<game::LevelHandler>();
     BuildHud(engine);

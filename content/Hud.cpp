@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/StatusWidgets.h"
 #include "content/play/UiBits.h"
 
 #include "engine/core/Engine.h"
@@ -209,6 +210,7 @@ void BuildHud(engine::Engine& engine) {
     registry->filledBoost = Bar(canvasObject, "Boost Stamina", {-30, -84}, {0.95f, 0.75f, 0.2f, 1}, false);
 
     AbilityButtons(canvasObject, registry);
+    BuildStatusWidgets(canvasObject);
 
     Joystick(canvasObject);
     LosePanel(canvasObject, registry);

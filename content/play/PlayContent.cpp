@@ -2,7 +2,6 @@
 
 #include "content/play/EconomyContent.h"
 #include "content/play/PausePanel.h"
-#include "content/play/PlayReadout.h"
 #include "content/play/PoolContent.h"
 #include "content/play/StartScreen.h"
 #include "content/play/TankGuidance.h"
@@ -23,7 +22,6 @@ StartScreen* BuildPlayContent(engine::Engine& engine) {
     // Above the HUD, so the screens cover it.
     canvas->sortingOrder = 10;
 
-    BuildPlayReadout(canvasObject);
     PausePanel* pause = BuildPausePanel(canvasObject);
     game::ObjectPoolManager* pools = BuildPools(engine, canvasObject);
     BuildEconomy(engine);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/DefaultScene.h"
 #include "content/Hud.h"
+#include "content/hud/HudIcons.h"
+#include "content/hud/StatusWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -11,10 +14,18 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/castle/absorb/ResourceAssemblyVisualizer.h"
+#include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/modules/ModuleBase.h"
 #include "game/castle/modules/ModuleData.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/core/resource/ResourceManager.h"
+#include "game/ui/Resurs_UI.h"
+#include "game/ui/TankResourcesUI.h"
+#include "game/ui/UI_Status_Resource.h"
+#include "game/ui/Ui_Stamina.h"
 #include "game/ui/new/AbilityButton.h"
 #include "game/ui/new/UI_Manager.h"
 
@@ -41,6 +52,11 @@ struct HudGame {
         return pools && pools->_startScreen && pools->_startScreen->gameObject()->activeInHierarchy();
     }
     static game::UI_Manager& Hud() { return *game::UI_Manager::Instance; }
+    template <typename T>
+    T* Find() {
+        const std::vector<T*> found = world.engine().FindObjectsOfType<T>(true);
+        return found.empty() ? nullptr : found.front();
+    }
 };
 
 // Every fitted module has a manual button in the ability row; pressed once its recharge is full it
@@ -78,6 +94,45 @@ TEST(Hud, AManualAbilityFiresFromItsButtonAndTheFillsFollowTheModule) {
     ASSERT_NE(mount, nullptr);
     g.world.Frames(3);
     EXPECT_NEAR(mount->filled->fillAmount(), module->progressAbilityAuto, 0.05f);
+    EXPECT_EQ(g.world.ErrorCount(), 0);
+}
+
+// The wallet counters, the tank panel and the stamina ring follow the game as a player sees them.
+TEST(Hud, CountersFollowTheWalletAndTheTankAndTheRingFollowsABoost) {
+    HudGame g;
+    game::ResourceManager* wallet = game::ResourceManager::Instance();
+    wallet->AddResource(game::ResourceType::Rubies, 1500 - wallet->Rubies());
+    g.world.Frame();
+    EXPECT_NE(g.driver.FindText("1.5k"), nullptr) << "the rubies counter shows the banked amount";
+    bool coinIcon = false;
+    for (auto* status : g.world.engine().FindObjectsOfType<game::UI_Status_Resource>(true))
+        coinIcon =
+            coinIcon || (status->type == game::ResourceType::Gold && status->_itemIcon->sprite == content::kCoinIcon);
+    EXPECT_TRUE(coinIcon);
+
+    auto* tank = game::ResourceAssemblyVisualizer::Instance;
+    ASSERT_NE(tank, nullptr);
+    tank->UpdateResources.Invoke(game::CurrencyCost(7, 0, 0), 7);
+    g.world.Frame();
+    auto* panel = g.Find<game::TankResourcesUI>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->_uiTank->activeInHierarchy());
+    EXPECT_NE(g.driver.FindTextContaining("7/"), nullptr);
+    EXPECT_EQ(panel->resurs_UI_Gold->_text_value->text, "7");
+
+    auto* ring = g.Find<game::Ui_Stamina>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->gameObject()->activeInHierarchy()) << "the overlay shows the ring for the run";
+    g.input().QueueKey(KeyCode::W, true);
+    g.input().QueueKey(KeyCode::LeftShift, true);
+    g.world.Seconds(0.5f);
+    EXPECT_LT(ring->_green_Stamina->fillAmount(), 1.0f);
+    EXPECT_TRUE(ring->_red_Stamina->enabled()) << "the drain marker shows while the stamina drains";
+    EXPECT_TRUE(ring->_tween.IsActive()) << "and pulses while the boost runs";
+    g.input().QueueKey(KeyCode::LeftShift, false);
+    g.input().QueueKey(KeyCode::W, false);
+    g.world.Seconds(0.3f);
+    EXPECT_FALSE(ring->_tween.IsActive());
     EXPECT_EQ(g.world.ErrorCount(), 0);
 }
 

@@ -104,7 +104,8 @@ TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
         }
     // Sky above the horizon is the camera's blue; the ground is green wherever the castle's own
     // range marks don't cover it, so a strip near the horizon is searched.
-    const Pixel sky = pic.At(20, 20);
+    // Between the title and the lives bar the HUD leaves the sky bare.
+    const Pixel sky = pic.At(460, 60);
     EXPECT_GT(sky.b, sky.r + 40);
     int green = 0;
     for (int y = 150; y < 200; y += 5)
