@@ -6,6 +6,7 @@
 
 #include "content/GameSounds.h"
 #include "content/Layers.h"
+#include "content/hud/HealthBars.h"
 #include "content/play/EconomyContent.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/audio/AudioSource.h"
@@ -132,6 +133,8 @@ engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level,
         box->isTrigger = true;
         box->size = {1.9f * grow, 1.6f, 2.5f * grow};
         chassis->basicEntity->_collider = box;
+        // The castle's own lives bar with its trail, over the keep.
+        AddOwnLivesBar(root, *chassis->basicEntity, 3.0f + 0.3f * float(level), 2.2f * grow);
     });
 }
 

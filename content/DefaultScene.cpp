@@ -8,6 +8,7 @@
 #include "content/Hud.h"
 #include "content/Landscape.h"
 #include "content/RunStarter.h"
+#include "content/hud/HealthBars.h"
 #include "content/hud/HudIcons.h"
 #include "content/play/DataObjects.h"
 #include "content/play/DebugTools.h"
@@ -116,6 +117,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     engine.CreateGameObject("Progress")->AddComponent<game::ProgressManager>();
     engine.CreateGameObject("Level")->AddComponent<game::LevelHandler>();
     BuildHud(engine);
+    BuildHealthBars(engine);
     StartScreen* startScreen = BuildPlayContent(engine);
 
     auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();

@@ -4,6 +4,7 @@
 
 #include "content/GameSounds.h"
 #include "content/Layers.h"
+#include "content/hud/HealthBars.h"
 #include "content/play/RecoveryContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +78,7 @@ void Target(engine::Engine& engine, const Vector3& at, int gold, int rubies) {
     target->_meshRenderer =
         Model(*go, "Dummy", PrimitiveType::Cube, {0, 0.75f, 0}, {1.0f, 1.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1});
     target->targetCenterPoint = go->transform();
+    AddOwnLivesBar(*go, *target, 2.1f, 1.4f);
 }
 
 void Bank(engine::Engine& engine, const Vector3& at) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/render/InstanceBatch.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
@@ -45,6 +46,9 @@ struct DrawRecord {
     // Instanced draws: how many, and each one's transform.
     int instanceCount = 1;
     std::vector<Matrix4x4> instanceMatrices;
+    // Instanced draws from a drawer's own batch: its transforms and arrays, shared rather than
+    // copied into the two fields above (the recording backend copies them in when it keeps a frame).
+    std::shared_ptr<const InstanceBatch> batch;
 
     // Lines: world points, widths, the end colour (`color` is the start) and whether it closes.
     std::vector<Vector3> points;

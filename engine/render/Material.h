@@ -15,6 +15,10 @@ public:
     // The shader kinds every backend knows.
     static constexpr const char* kLit = "Lit";
     static constexpr const char* kUnlit = "Unlit";
+    // A lives bar along the quad's u: "_Fill" in "_BarColor", a trail from "_PreviousFill" in
+    // "_DamageColor" that closes over 1 / "_DamageLerpSpeed" seconds of "_TimeSinceDamage", the
+    // rest in "_BgColor". Unlit.
+    static constexpr const char* kBar = "Bar";
     // The property that holds the main colour.
     static constexpr const char* kColor = "_Color";
 
@@ -30,7 +34,7 @@ public:
                                             std::string shaderName = kLit);
 
     std::string name;
-    // "Lit" (directional light and ambient) or "Unlit".
+    // "Lit" (directional light and ambient), "Unlit" or "Bar".
     std::string shader = kLit;
     // Opaque below 3000; from 3000 the material is blended and drawn after the opaque ones.
     int renderQueue = 2000;

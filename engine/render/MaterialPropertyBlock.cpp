@@ -16,6 +16,17 @@ void Put(Map& map, std::string_view name, T&& value) {
         map.emplace(std::string(name), std::forward<T>(value));
 }
 
+// An array written over the one already under the name, in its storage while it is big enough.
+template <typename Map, typename T>
+void PutArray(Map& map, std::string_view name, const T* values, int count) {
+    const T* end = values + std::max(0, count);
+    auto it = map.find(name);
+    if (it != map.end())
+        it->second.assign(values, end);
+    else
+        map.emplace(std::string(name), std::vector<T>(values, end));
+}
+
 template <typename Map>
 const typename Map::mapped_type* Find(const Map& map, std::string_view name) {
     auto it = map.find(name);
@@ -63,13 +74,13 @@ void MaterialPropertyBlock::SetFloatArray(std::string_view name, const std::vect
     Put(Mutable().floatArrays, name, values);
 }
 void MaterialPropertyBlock::SetFloatArray(std::string_view name, const float* values, int count) {
-    Put(Mutable().floatArrays, name, std::vector<float>(values, values + std::max(0, count)));
+    PutArray(Mutable().floatArrays, name, values, count);
 }
 void MaterialPropertyBlock::SetVectorArray(std::string_view name, const std::vector<Vector4>& values) {
     Put(Mutable().vectorArrays, name, values);
 }
 void MaterialPropertyBlock::SetVectorArray(std::string_view name, const Vector4* values, int count) {
-    Put(Mutable().vectorArrays, name, std::vector<Vector4>(values, values + std::max(0, count)));
+    PutArray(Mutable().vectorArrays, name, values, count);
 }
 
 float MaterialPropertyBlock::GetFloat(std::string_view name, float fallback) const {
@@ -96,6 +107,10 @@ bool MaterialPropertyBlock::HasVector(std::string_view name) const { return data
 bool MaterialPropertyBlock::HasProperty(std::string_view name) const {
     return data_ && (Find(data_->floats, name) || Find(data_->vectors, name) || Find(data_->matrices, name) ||
                      Find(data_->floatArrays, name) || Find(data_->vectorArrays, name));
+}
+
+void MaterialPropertyBlock::Unshare() {
+    if (data_ && data_.use_count() > 1) data_ = std::make_shared<Data>(*data_);
 }
 
 void MaterialPropertyBlock::MergeFrom(const MaterialPropertyBlock& other) {

@@ -20,7 +20,8 @@ public:
     void SetColor(std::string_view name, const Color& value) { SetVector(name, value); }
     void SetVector(std::string_view name, const Vector4& value);
     void SetMatrix(std::string_view name, const Matrix4x4& value);
-    // Per-instance values for instanced draws; the block keeps its own copy.
+    // Per-instance values for instanced draws; the block keeps its own copy (written over the
+    // array already stored under the name, so a block not shared reuses its storage).
     void SetFloatArray(std::string_view name, const std::vector<float>& values);
     void SetFloatArray(std::string_view name, const float* values, int count);
     void SetVectorArray(std::string_view name, const std::vector<Vector4>& values);
@@ -47,6 +48,9 @@ public:
     // Values of `other` override or join the ones here.
     void MergeFrom(const MaterialPropertyBlock& other);
 
+    // Gives this block storage of its own when it shares it with a copy, so neither sees the
+    // other's later writes.
+    void Unshare();
     // Forgets every value.
     void Clear() { data_.reset(); }
     bool isEmpty() const;

@@ -1,5 +1,7 @@
 #include "engine/render/RecordingRenderBackend.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiDrawList.h"
@@ -16,7 +18,17 @@ void RecordingRenderBackend::Submit(const RenderFrame& frame) {
         newest_ = (newest_ + 1) % frames_.size();
         frames_[newest_] = frame;
     }
-    frames_[newest_].ui = nullptr;
+    RenderFrame& kept = frames_[newest_];
+    kept.ui = nullptr;
+    // A shared batch is rewritten by its drawer next frame: the kept frame takes its own copy.
+    for (DrawRecord& d : kept.draws) {
+        if (!d.batch) continue;
+        const size_t n = std::min(d.batch->matrices.size(), size_t(std::max(0, d.instanceCount)));
+        d.instanceMatrices.assign(d.batch->matrices.begin(), d.batch->matrices.begin() + std::ptrdiff_t(n));
+        d.properties.MergeFrom(d.batch->properties);
+        d.properties.Unshare();
+        d.batch.reset();
+    }
 }
 
 std::vector<const RenderFrame*> RecordingRenderBackend::frames() const {

@@ -5,11 +5,16 @@
 
 #include "content/DefaultScene.h"
 #include "content/Hud.h"
+#include "content/hud/HealthBars.h"
 #include "content/hud/HudIcons.h"
 #include "content/hud/StatusWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RecordingRenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -18,8 +23,12 @@
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/core/PlayerCastle.h"
+#include "game/castle/entity/BasicEntity.h"
+#include "game/castle/entity/HealthProgressBar.h"
+#include "game/castle/entity/TestTarget.h"
 #include "game/castle/modules/ModuleBase.h"
 #include "game/castle/modules/ModuleData.h"
+#include "game/core/healthbar/GPUHealthBarManager.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/resource/ResourceManager.h"
 #include "game/ui/Resurs_UI.h"
@@ -133,6 +142,51 @@ TEST(Hud, CountersFollowTheWalletAndTheTankAndTheRingFollowsABoost) {
     g.input().QueueKey(KeyCode::W, false);
     g.world.Seconds(0.3f);
     EXPECT_FALSE(ring->_tween.IsActive());
+    EXPECT_EQ(g.world.ErrorCount(), 0);
+}
+
+// A badly hurt unit in front of the camera gets a red instanced bar; the dummy, bigger, its own bar
+// with a trail; the castle's entity has its own bar and no instanced one.
+TEST(Hud, HurtEntitiesShowInstancedBarsAndBiggerOnesTheirOwn) {
+    HudGame g;
+    auto* bars = game::GPUHealthBarManager::Instance;
+    ASSERT_NE(bars, nullptr);
+    game::BasicEntity* unit = nullptr;
+    for (auto* e : g.world.engine().FindObjectsOfType<game::BasicEntity>())
+        if (e->showHealthBar && !e->healthProgressBar && bars->IsRegistered(e)) unit = e;
+    ASSERT_NE(unit, nullptr) << "the field has units with instanced bars";
+    const engine::Vector3 ahead =
+        engine::Camera::main()->transform()->position() + engine::Camera::main()->transform()->forward() * 8.0f;
+    unit->transform()->SetPosition(ahead);
+    unit->Damage(unit->MaxLivesValue() * 0.8f, game::TypeDamage::NoneSet);
+    g.world.Seconds(0.4f);
+    unit->transform()->SetPosition(ahead);
+    g.world.Seconds(0.1f);
+    const auto draws =
+        engine::RecordingRenderBackend::Of(g.world.engine())->lastFrame().DrawsOfKind(engine::DrawKind::Instanced);
+    bool red = false;
+    for (const engine::DrawRecord* d : draws)
+        if (const auto* colours = d->properties.GetVectorArray(game::GPUHealthBarManager::kHealthColor))
+            for (int i = 0; i < d->instanceCount; ++i)
+                red = red || engine::Color((*colours)[size_t(i)]) == bars->criticalHealthColor;
+    EXPECT_TRUE(red) << "a red bar among " << draws.size() << " instanced draws";
+
+    game::PlayerCastle* castle = game::PlayerCastle::Instance;
+    ASSERT_NE(castle, nullptr);
+    game::BasicEntity* castleEntity = castle->CurrentChassis()->BasicEntity();
+    ASSERT_NE(castleEntity, nullptr);
+    EXPECT_TRUE(castleEntity->healthProgressBar);
+    EXPECT_FALSE(bars->IsRegistered(castleEntity));
+
+    auto targets = g.world.engine().FindObjectsOfType<game::TestTarget>();
+    ASSERT_FALSE(targets.empty());
+    game::TestTarget* target = targets.front();
+    ASSERT_TRUE(target->healthProgressBar);
+    EXPECT_FALSE(target->healthProgressBar->spriteRenderer->enabled());
+    target->Damage(10.0f, game::TypeDamage::NoneSet);
+    EXPECT_TRUE(target->healthProgressBar->spriteRenderer->enabled());
+    EXPECT_LT(target->healthProgressBar->currentFill, 1.0f);
+    EXPECT_TRUE(target->healthProgressBar->isDamageAnimating);
     EXPECT_EQ(g.world.ErrorCount(), 0);
 }
 

@@ -59,6 +59,7 @@ namespace {
     X(PFNGLUNIFORM4FVPROC, Uniform4fv)                             \
     X(PFNGLUNIFORM3FVPROC, Uniform3fv)                             \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                               \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                               \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                         \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)       \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)
@@ -132,8 +133,18 @@ uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uBar;
+uniform vec4 uBarColor;
+uniform vec4 uDamageColor;
+uniform vec4 uBgColor;
+uniform float uFill;
+uniform float uTrail;
 out vec4 fragColor;
 void main() {
+    if (uBar == 1) {
+        fragColor = vUv.x <= uFill ? uBarColor : (vUv.x <= uTrail ? uDamageColor : uBgColor);
+        return;
+    }
     vec4 base = vColor * uColor;
     if (vUv.x > vFill) base.rgb *= 0.25;
     if (uLit == 1) {
@@ -161,7 +172,7 @@ struct GlRenderBackend::Impl {
     std::string error;
     GLuint program = 0;
     GLint uViewProj = -1, uModel = -1, uInstanced = -1, uColor = -1, uLit = -1, uLightDir = -1, uLightColor = -1,
-          uAmbient = -1;
+          uAmbient = -1, uBar = -1, uBarColor = -1, uDamageColor = -1, uBgColor = -1, uFill = -1, uTrail = -1;
     std::map<const Mesh*, MeshBuffers> meshes;
     GLuint instanceVbo = 0;
     GLuint streamVao = 0, streamVbo = 0;
@@ -213,6 +224,12 @@ struct GlRenderBackend::Impl {
         uLightDir = gl.GetUniformLocation(program, "uLightDir");
         uLightColor = gl.GetUniformLocation(program, "uLightColor");
         uAmbient = gl.GetUniformLocation(program, "uAmbient");
+        uBar = gl.GetUniformLocation(program, "uBar");
+        uBarColor = gl.GetUniformLocation(program, "uBarColor");
+        uDamageColor = gl.GetUniformLocation(program, "uDamageColor");
+        uBgColor = gl.GetUniformLocation(program, "uBgColor");
+        uFill = gl.GetUniformLocation(program, "uFill");
+        uTrail = gl.GetUniformLocation(program, "uTrail");
         return true;
     }
 
@@ -302,7 +319,31 @@ struct GlRenderBackend::Impl {
         gl.Uniform1i(uLit, lit ? 1 : 0);
     }
 
-    static bool IsLit(const DrawRecord& d) { return !d.material || d.material->shader != Material::kUnlit; }
+    static bool IsLit(const DrawRecord& d) {
+        return !d.material || (d.material->shader != Material::kUnlit && d.material->shader != Material::kBar);
+    }
+    static bool IsBar(const DrawRecord& d) { return d.material && d.material->shader == Material::kBar; }
+
+    // A lives bar: its values from the draw's properties, as the bar shader kind reads them.
+    void DrawBar(const DrawRecord& d) {
+        const MaterialPropertyBlock& p = d.properties;
+        const float fill = p.GetFloat("_Fill", 1.f);
+        const float previous = p.GetFloat("_PreviousFill", fill);
+        const float speed = p.GetFloat("_DamageLerpSpeed", 2.f);
+        const float closed = std::clamp(p.GetFloat("_TimeSinceDamage") * speed, 0.f, 1.f);
+        const float trail = previous + (fill - previous) * closed;
+        const Color bar = p.GetColor("_BarColor", Color(0, 1, 0, 1));
+        const Color damage = p.GetColor("_DamageColor", Color(1, 0, 0, 1));
+        const Color back = p.GetColor("_BgColor", Color(0, 0, 0, 1));
+        gl.Uniform1i(uBar, 1);
+        gl.Uniform4fv(uBarColor, 1, &bar.r);
+        gl.Uniform4fv(uDamageColor, 1, &damage.r);
+        gl.Uniform4fv(uBgColor, 1, &back.r);
+        gl.Uniform1f(uFill, fill);
+        gl.Uniform1f(uTrail, std::max(trail, fill));
+        DrawMesh(d);
+        gl.Uniform1i(uBar, 0);
+    }
     static bool IsBlended(const DrawRecord& d) {
         return d.kind == DrawKind::Lines || d.kind == DrawKind::Particles || d.kind == DrawKind::Decal ||
                (d.material && d.material->transparent()) || d.color.a < 0.999f;
@@ -323,21 +364,30 @@ struct GlRenderBackend::Impl {
     }
 
     void DrawInstanced(const DrawRecord& d) {
-        if (!d.mesh || d.instanceMatrices.empty()) return;
+        const std::vector<Matrix4x4>& matrices = d.batch ? d.batch->matrices : d.instanceMatrices;
+        if (!d.mesh || matrices.empty()) return;
         MeshBuffers* b = Buffers(d.mesh);
         if (b->indexCount == 0) return;
-        const size_t n = std::min(size_t(std::max(0, d.instanceCount)), d.instanceMatrices.size());
+        const size_t n = std::min(size_t(std::max(0, d.instanceCount)), matrices.size());
         const std::vector<Vector4>* colors = nullptr;
         const std::vector<float>* fills = nullptr;
         if (d.material) {
-            colors = d.properties.GetVectorArray(d.material->instanceColorArray);
-            if (!d.material->instanceFillArray.empty())
-                fills = d.properties.GetFloatArray(d.material->instanceFillArray);
+            // A batch's own arrays first, then the draw's values.
+            const auto vectors = [&](const std::string& name) {
+                const std::vector<Vector4>* found = d.batch ? d.batch->properties.GetVectorArray(name) : nullptr;
+                return found ? found : d.properties.GetVectorArray(name);
+            };
+            const auto floats = [&](const std::string& name) {
+                const std::vector<float>* found = d.batch ? d.batch->properties.GetFloatArray(name) : nullptr;
+                return found ? found : d.properties.GetFloatArray(name);
+            };
+            colors = vectors(d.material->instanceColorArray);
+            if (!d.material->instanceFillArray.empty()) fills = floats(d.material->instanceFillArray);
         }
         instances.resize(n);
         for (size_t i = 0; i < n; ++i) {
             InstanceData& inst = instances[i];
-            std::memcpy(inst.model, &d.instanceMatrices[i][0][0], sizeof(inst.model));
+            std::memcpy(inst.model, &matrices[i][0][0], sizeof(inst.model));
             const Vector4 c = (colors && i < colors->size()) ? (*colors)[i] : Vector4(1.f);
             std::memcpy(inst.color, &c.x, sizeof(inst.color));
             inst.fill = (fills && i < fills->size()) ? (*fills)[i] : 2.f;
@@ -453,6 +503,11 @@ struct GlRenderBackend::Impl {
     void Draw(const DrawRecord& d, const CameraState& camera) {
         switch (d.kind) {
             case DrawKind::Mesh:
+                if (IsBar(d))
+                    DrawBar(d);
+                else
+                    DrawMesh(d);
+                break;
             case DrawKind::Decal: DrawMesh(d); break;
             case DrawKind::Instanced: DrawInstanced(d); break;
             case DrawKind::Lines: DrawLines(d, camera); break;
@@ -483,6 +538,8 @@ struct GlRenderBackend::Impl {
         for (const DrawRecord& d : frame.draws) {
             if (IsBlended(d))
                 blended.push_back(&d);
+            else if (d.kind == DrawKind::Mesh && IsBar(d))
+                Draw(d, camera);
             else if (d.kind == DrawKind::Mesh && d.mesh)
                 batches[{d.mesh.get(), IsLit(d)}].push_back(&d);
             else

@@ -54,7 +54,9 @@ void BasicEntity::Upgrade_Lives(float value) {
 }
 
 void BasicEntity::RegisterHealthBar() {
-    if (showHealthBar && GPUHealthBarManager::Instance) GPUHealthBarManager::Instance->RegisterEnemy(this);
+    // An entity with a bar of its own is not drawn twice.
+    if (showHealthBar && !healthProgressBar && GPUHealthBarManager::Instance)
+        GPUHealthBarManager::Instance->RegisterEnemy(this);
 }
 
 void BasicEntity::OnEnable() { RegisterHealthBar(); }

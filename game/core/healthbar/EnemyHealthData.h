@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace game {
 
@@ -18,7 +19,11 @@ struct EnemyHealthData {
     bool isVisible = false;
     // Game time of the last damage.
     float lastDamageTime = 0.f;
+    // The bar's transform.
+    engine::Matrix4x4 matrix{1.f};
     bool wasDamaged = false;
+    // The running fill tween.
+    engine::TweenHandle fillTween;
 };
 
 }  // namespace game
