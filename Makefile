@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= debug
 
-.PHONY: deps play test test-asan bench build release clean
+.PHONY: deps play test test-asan test-tsan bench build release clean
 
 deps:
 	@scripts/install-deps
@@ -20,6 +20,12 @@ test: build
 
 test-asan:
 	$(MAKE) test PRESET=asan
+
+# The tests whose code runs on more than one thread (mixer, preference checkpoints, the program).
+test-tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS) --target castle engine_tests content_tests app_tests
+	ctest --preset tsan
 
 # Only what the window needs, so a first `make play` does not wait for the test suite.
 play: deps
