@@ -8,7 +8,7 @@
 namespace engine {
 
 void GridLayoutGroup::SetLayout() {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     if (children.empty()) return;
     const int n = int(children.size());
     const Rect r = rectTransform()->rect();

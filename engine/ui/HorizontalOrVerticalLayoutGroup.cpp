@@ -9,7 +9,7 @@
 namespace engine {
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     if (children.empty()) return;
     const int m = mainAxis_, c = 1 - mainAxis_;
     const Rect r = rectTransform()->rect();
@@ -17,8 +17,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
 
-    std::vector<Vector2> sizes;
-    std::vector<float> weights;
+    std::vector<Vector2>& sizes = sizes_;
+    std::vector<float>& weights = weights_;
+    sizes.clear();
+    weights.clear();
     for (RectTransform* child : children) {
         const Vector2 current = child->rect().size();
         // A controlled size comes from the layout element alone, never from the size this

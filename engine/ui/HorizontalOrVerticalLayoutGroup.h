@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ protected:
 
 private:
     int mainAxis_;
+    // Each child's size and share of the spare room, kept between layouts.
+    std::vector<Vector2> sizes_;
+    std::vector<float> weights_;
 };
 
 }  // namespace engine

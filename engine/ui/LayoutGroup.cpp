@@ -9,8 +9,9 @@ namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
+    std::vector<RectTransform*>& out = children_;
+    out.clear();
     for (Transform* child : transform()->children()) {
         GameObject* go = child->gameObject();
         if (!go->activeInHierarchy() || !go->IsAlive()) continue;

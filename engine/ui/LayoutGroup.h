@@ -23,13 +23,17 @@ public:
     RectTransform* rectTransform() const;
 
 protected:
-    // The children that take part, in order.
-    std::vector<RectTransform*> LayoutChildren() const;
+    // The children that take part, in order; the list is the group's own, refilled by every call.
+    const std::vector<RectTransform*>& LayoutChildren();
     // Places a child's rectangle with its top-left corner at (x, y) below the group's top-left
     // corner (y grows downwards), with the given size.
     static void Place(RectTransform* child, float x, float y, float width, float height);
     // 0, 0.5 or 1: where the alignment puts the block on each axis (y measured from the top).
     Vector2 AlignmentFraction() const;
+
+private:
+    // Kept between layouts, so laying out every frame allocates nothing.
+    std::vector<RectTransform*> children_;
 };
 
 }  // namespace engine
