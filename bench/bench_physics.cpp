@@ -363,7 +363,10 @@ protected:
             else if (p[axis] < -30.0f)
                 p[axis] += 60.0f;
         t->SetPosition(p);
-        *queryTime += Micros([&] { *found += Physics::OverlapSphereNonAlloc(p, 0.3f, buffer_); });
+        // The steady clock is read without a system call; the thread clock would cost more than the query.
+        const auto start = std::chrono::steady_clock::now();
+        *found += Physics::OverlapSphereNonAlloc(p, 0.3f, buffer_);
+        *queryTime += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
 
 private:
