@@ -85,6 +85,7 @@ nlohmann::json GameReport(engine::Engine& engine) {
         c["health"] = {{"current", castle->Health().CurrentHealth()}, {"max", castle->Health().MaxHealth()}};
         c["dead"] = castle->IsDead();
         c["castleLevel"] = castle->CastleLevel();
+        c["artifacts"] = castle->artifacts.size();
         c["chassis"] = chassis ? chassis->gameObject()->name : "";
         c["speed"] = chassis ? chassis->Speed() : 0.0f;
         if (chassis) c["stamina"] = {{"current", chassis->availableTimeBoost}, {"max", chassis->maxBoostTime}};

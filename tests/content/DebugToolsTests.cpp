@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/CastleRun.h"
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@
 #include "game/castle/artifact/ArtifactBase.h"
 #include "game/castle/artifact/ArtifactData.h"
 #include "game/castle/chassis/ChassisBase.h"
+#include "game/castle/chassis/ChassisData.h"
+#include "game/castle/core/CastleBodyDate.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/modules/ModuleBase.h"
 #include "game/castle/modules/ModuleData.h"
@@ -30,6 +35,7 @@
 #include "game/core/castledate/UpgradeData_Module.h"
 #include "game/core/gamecore/GameCicle.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/core/progression/ProgressData.h"
 #include "game/core/progression/ProgressManager.h"
 #include "game/core/progression/UpgradeManagerSO.h"
 #include "game/core/resource/ResourceManager.h"
@@ -97,10 +103,10 @@ struct DebugGame {
         const engine::Text* text = go ? go->GetComponentInChildren<engine::Text>() : nullptr;
         return text ? text->PlainText() : "<none>";
     }
-    // Clears a field the way a player would, types into it and ends the edit.
-    void TypeInto(const std::string& name, const std::string& typed) {
-        GameObject* go = Named(window(), name);
-        ASSERT_NE(go, nullptr) << name;
+    // Clears a row's amount field the way a player would, types into it and ends the edit.
+    void TypeInto(const std::string& row, const std::string& typed) {
+        GameObject* go = Named(Named(window(), row), "Amount");
+        ASSERT_NE(go, nullptr) << row;
         auto* field = go->GetComponent<engine::InputField>();
         ASSERT_TRUE(mouse.Click(go));
         for (size_t i = field->text().size(); i > 0; --i) mouse.PressKey(KeyCode::Backspace);
@@ -348,5 +354,153 @@ TEST(DebugTools, TheUpgradeEditorStepsTheRecordOfTheSelectedModule) {
     EXPECT_EQ(editor->DebagButton.size(), g.castle()->modulesBase.size());
     EXPECT_EQ(editor->selected_ModuleBases.Get(), g.castle()->modulesBase.front().Get());
 }
+
+// Typed amounts go into the carried tank, never the wallet; anything but a plain whole number from
+// 1 to the limit is refused, so neither the tank nor, once banked, the saved wallet sees it.
+TEST(DebugTools, TypedCurrencyGoesIntoTheTankOnlyWhenItIsAPlainAmount) {
+    DebugGame g;
+    g.Open("Shortcuts");
+    const game::ResourceAssemblyVisualizer* tank = game::ResourceAssemblyVisualizer::Instance;
+    ASSERT_NE(tank, nullptr);
+    const auto* wallet = g.world.engine().FindObjectOfType<game::ResourceManager>();
+    const game::CurrencyCost banked = wallet->GetCurrentResources();
+    const game::CurrencyCost carried = tank->AvailableCurrency();
+
+    g.TypeInto("Rubies Row", "25");
+    ASSERT_TRUE(g.Press("Add Rubies", &g.finger));
+    EXPECT_EQ(tank->AvailableCurrency(), carried + game::CurrencyCost(0, 25, 0));
+    ASSERT_TRUE(g.Press("Add Diamonds"));
+    EXPECT_EQ(tank->AvailableCurrency(), carried + game::CurrencyCost(0, 25, 100)) << "the field starts at 100";
+
+    for (const char* typed : {"-5", "0", "1000001", "999999999", ""}) {
+        SCOPED_TRACE(std::string("'") + typed + "'");
+        g.TypeInto("Gold Row", typed);
+        ASSERT_TRUE(g.Press("Add Gold"));
+        EXPECT_EQ(tank->AvailableCurrency(), carried + game::CurrencyCost(0, 25, 100));
+    }
+    g.TypeInto("Gold Row", "1000000");
+    ASSERT_TRUE(g.Press("Add Gold"));
+    EXPECT_EQ(tank->AvailableCurrency().gold, carried.gold + 1000000);
+    EXPECT_EQ(wallet->GetCurrentResources(), banked) << "nothing is banked by the shortcut";
+}
+
+// Each shortcut button does what it says to the running castle.
+TEST(DebugTools, TheShortcutButtonsChangeTheRunningCastle) {
+    DebugGame g;
+    g.Open("Shortcuts");
+    game::UpgradeManagerSO* store = game::UpgradeManagerSO::Instance();
+    const std::shared_ptr<game::AllCastleFeatures> catalogue = game::DebagAddModules::Instance->allCastleFeatures;
+    const float start = catalogue->body_AllData->lives.min;
+    ASSERT_FLOAT_EQ(store->GetLives(), start);
+    ASSERT_TRUE(g.Press("Lives -1"));
+    EXPECT_FLOAT_EQ(store->GetLives(), start) << "never below the start";
+    ASSERT_TRUE(g.Press("Lives +1"));
+    ASSERT_TRUE(g.Press("Lives +1", &g.finger));
+    ASSERT_TRUE(g.Press("Lives -1"));
+    EXPECT_FLOAT_EQ(store->GetLives(), start + 1);
+    EXPECT_NE(g.TextOf("Readout").find(engine::Format("Lives {0}", start + 1)), std::string::npos);
+
+    // Prepared parts, each in place of what sits in its slot.
+    const struct {
+        std::shared_ptr<game::ScriptableData> data;
+        Location location;
+    } kParts[] = {{catalogue->crew_AllData.at(0), Location::Crew},
+                  {catalogue->module_All_Top.at(1), Location::Top},
+                  {catalogue->module_All_Front.at(0), Location::Front},
+                  {catalogue->module_All_Side.at(0), Location::Side},
+                  {catalogue->module_All_Back.at(0), Location::Back}};
+    for (const auto& part : kParts) {
+        SCOPED_TRACE(part.data->nameData);
+        ASSERT_TRUE(g.Press("Fit " + part.data->nameData));
+        g.world.Frame();
+        const game::ModuleBase* fitted =
+            part.location == Location::Crew ? g.castle()->currentCrew.Get() : g.FittedOn(part.location);
+        ASSERT_NE(fitted, nullptr);
+        EXPECT_EQ(fitted->Date(), part.data);
+    }
+    ASSERT_TRUE(g.Press("Fit " + catalogue->chassis_AllData.back()->nameData));
+    EXPECT_EQ(g.castle()->configurateCastle->chassisData, catalogue->chassis_AllData.back());
+
+    // Prepared upgrade steps; the ability cooldown drops a second a press, never to zero.
+    const auto crew = g.castle()->CurrentUpgradeCrewDate();
+    ASSERT_TRUE(crew);
+    const float crewDamage = crew->damage_Auto;
+    const float crewAbility = crew->cooldown_Ability;
+    ASSERT_GT(crew->cooldown_Auto, game::debugsteps::kShortestCooldown);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(g.Press("Upgrade crew"));
+    EXPECT_FLOAT_EQ(crew->damage_Auto, crewDamage + 60.0f);
+    EXPECT_FLOAT_EQ(crew->cooldown_Auto, game::debugsteps::kShortestCooldown);
+    EXPECT_GT(g.castle()->currentCrew->cooldown_Auto, 0.0f);
+    EXPECT_FLOAT_EQ(crew->cooldown_Ability, std::min(crewAbility, game::debugsteps::kShortestCooldown))
+        << "lowered a second a press, never below the shortest (nor a cooldown already below it)";
+    const auto recordOn = [&](Location location) {
+        for (const auto& record : g.castle()->UpgradeModuleDate())
+            if (record && record->location == location) return record;
+        return std::shared_ptr<game::UpgradeData_Module>();
+    };
+    const auto top = recordOn(Location::Top), front = recordOn(Location::Front);
+    ASSERT_TRUE(top && front);
+    const float topDamage = top->damage_Auto, frontDamage = front->damage_Auto;
+    ASSERT_TRUE(g.Press("Upgrade top"));
+    EXPECT_TRUE(g.world.Logged(engine::LogType::Log, "UpgradeMartire"));
+    EXPECT_FLOAT_EQ(top->damage_Auto, topDamage + 2.0f);
+    ASSERT_TRUE(g.Press("Upgrade front"));
+    EXPECT_FLOAT_EQ(front->damage_Auto, frontDamage + 2.0f);
+
+    // Experience and chassis speed.
+    const game::ProgressData progress = game::ProgressManager::Instance->CurrentProgress();
+    ASSERT_TRUE(g.Press("+100 experience"));
+    const game::ProgressData after = game::ProgressManager::Instance->CurrentProgress();
+    EXPECT_TRUE(after.level > progress.level || after.currentAmount == progress.currentAmount + 100);
+    ASSERT_TRUE(g.Press("Speed 14 in 0.3 s"));
+    g.world.Seconds(0.2f);
+    EXPECT_NE(g.castle()->CurrentChassis()->InitSpeed(), 14.0f);
+    g.world.Seconds(0.2f);
+    EXPECT_FLOAT_EQ(g.castle()->CurrentChassis()->InitSpeed(), 14.0f);
+
+    // Castle levels: at once, after two seconds (twice within them counts twice), never below 0.
+    ASSERT_EQ(g.castle()->CastleLevel(), 0);
+    ASSERT_TRUE(g.Press("Level -1 in 2 s"));
+    g.world.Seconds(2.1f);
+    EXPECT_EQ(g.castle()->CastleLevel(), 0);
+    ASSERT_TRUE(g.Press("Level +1 now"));
+    EXPECT_EQ(g.castle()->CastleLevel(), 1);
+    ASSERT_TRUE(g.Press("Level +1 in 2 s"));
+    g.world.Seconds(0.5f);
+    ASSERT_TRUE(g.Press("Level +1 in 2 s"));
+    g.world.Seconds(1.2f);
+    EXPECT_EQ(g.castle()->CastleLevel(), 1);
+    g.world.Seconds(0.5f);
+    EXPECT_EQ(g.castle()->CastleLevel(), 2);
+    g.world.Seconds(0.6f);
+    EXPECT_EQ(g.castle()->CastleLevel(), 3);
+    EXPECT_NE(g.TextOf("Readout").find("Castle level 3"), std::string::npos);
+}
+
+#ifdef CASTLE_EXE
+// A tester's session from a timeline, with clicks where the screenshot shows the controls: F1 opens
+// the window, a catalogue artifact is added, the castle level is raised from the shortcuts and the
+// modules page is left open; the report lists the window and its page among the open screens.
+TEST(DebugToolsRun, TheWindowIsOpenedAndUsedFromATimeline) {
+    enginetests::TempDirectory dir;
+    const auto click = [](double t, int x, int y) {
+        return std::to_string(t) + " pointer -1 down " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+               std::to_string(t + 0.1) + " pointer -1 up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    };
+    const std::string timeline = "2.5 key Space down\n2.6 key Space up\n3.0 key F1 down\n3.1 key F1 up\n" +
+                                 click(3.3, 273, 221) +  // the first catalogue artifact
+                                 click(3.6, 833, 527) +  // Add
+                                 click(3.9, 860, 117) +  // the Shortcuts tab
+                                 click(4.2, 253, 421) +  // Level +1 now
+                                 click(4.5, 433, 117);   // the Modules tab
+    const nlohmann::json report = contenttests::RunHeadless(timeline, 5.5, dir);
+    ASSERT_FALSE(report.is_null());
+    const nlohmann::json& game = report["game"];
+    EXPECT_EQ(game["openScreens"], nlohmann::json::array({"debug", "debugModules"}));
+    EXPECT_EQ(game["castle"]["castleLevel"], 1);
+    EXPECT_EQ(game["castle"]["artifacts"], 1);
+    EXPECT_EQ(report["errors"], 0);
+}
+#endif
 
 }  // namespace
