@@ -115,26 +115,32 @@ IconButtonParts IconButton(GameObject& root, Vector2 size, int fontSize) {
 }
 
 // The catalogue and fitted-artifact buttons and the module options.
+game::UniversalButton* UniversalOption(GameObject& root) {
+    const IconButtonParts parts = IconButton(root, {420, 64}, 28);
+    auto* button = root.AddComponent<game::UniversalButton>();
+    button->button = parts.button;
+    button->icon = parts.icon;
+    button->selecter = parts.mark;
+    button->caption = parts.caption;
+    return button;
+}
+
+game::DebagModuleButton* Selector(GameObject& root) {
+    const IconButtonParts parts = IconButton(root, {250, 80}, 26);
+    auto* selector = root.AddComponent<game::DebagModuleButton>();
+    selector->button = parts.button;
+    selector->icon = parts.icon;
+    selector->select = parts.mark;
+    selector->caption = parts.caption;
+    return selector;
+}
+
 engine::Prefab OptionTemplate(const std::string& name) {
-    return engine::Prefab(name, [](GameObject& root) {
-        const IconButtonParts parts = IconButton(root, {420, 64}, 28);
-        auto* button = root.AddComponent<game::UniversalButton>();
-        button->button = parts.button;
-        button->icon = parts.icon;
-        button->selecter = parts.mark;
-        button->caption = parts.caption;
-    });
+    return engine::Prefab(name, [](GameObject& root) { UniversalOption(root); });
 }
 
 engine::Prefab SelectorTemplate() {
-    return engine::Prefab("Debug Selector", [](GameObject& root) {
-        const IconButtonParts parts = IconButton(root, {250, 80}, 26);
-        auto* selector = root.AddComponent<game::DebagModuleButton>();
-        selector->button = parts.button;
-        selector->icon = parts.icon;
-        selector->select = parts.mark;
-        selector->caption = parts.caption;
-    });
+    return engine::Prefab("Debug Selector", [](GameObject& root) { Selector(root); });
 }
 
 // A window onto a list that the pointer drags; returns the list the rows go in, laid out from the top.
@@ -203,16 +209,10 @@ game::DebagAddModules* ModulesPage(GameObject* holder, GameObject* page,
     panel->modulDebag_Rear = Slot(page, game::Location::Back, -300);
     panel->modulDebag_Side = Slot(page, game::Location::Side, -440);
 
-    GameObject* none = At(page, "No Module", {420, 64}, {370, -20})->gameObject();
-    const IconButtonParts parts = IconButton(*none, {420, 64}, 28);
-    parts.caption->text = "No module";
-    auto* noModule = none->AddComponent<game::UniversalButton>();
-    noModule->button = parts.button;
-    noModule->icon = parts.icon;
-    noModule->selecter = parts.mark;
-    noModule->caption = parts.caption;
+    game::UniversalButton* noModule = UniversalOption(*At(page, "No Module", {420, 64}, {370, -20})->gameObject());
+    noModule->SetCaption("No module");
     engine::Ref<game::DebagAddModules> ref(panel);
-    parts.button->onClick.AddListener([ref] {
+    noModule->Button()->onClick.AddListener([ref] {
         if (ref) ref->RemoveAll();
     });
     panel->universalButtonRemoveAll = noModule;
@@ -257,14 +257,8 @@ game::DebagUpdateModules* UpgradesPage(GameObject* holder, GameObject* page) {
     engine::Ref<game::DebagUpdateModules> ref(editor);
     editor->debagUI = page;
 
-    GameObject* crew = At(page, "Crew Selector", {250, 80}, {20, -20})->gameObject();
-    const IconButtonParts parts = IconButton(*crew, {250, 80}, 26);
-    auto* crewSelector = crew->AddComponent<game::DebagModuleButton>();
-    crewSelector->button = parts.button;
-    crewSelector->icon = parts.icon;
-    crewSelector->select = parts.mark;
-    crewSelector->caption = parts.caption;
-    crew->SetActive(false);
+    game::DebagModuleButton* crewSelector = Selector(*At(page, "Crew Selector", {250, 80}, {20, -20})->gameObject());
+    crewSelector->gameObject()->SetActive(false);
     editor->crewDebag = crewSelector;
     engine::RectTransform* row = At(page, "Selectors", {1250, 80}, {290, -20});
     auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
@@ -479,38 +473,21 @@ void DebugMenu::Show(Page page) {
     Enter(current);
 }
 
-void DebugMenu::Enter(Page page) {
-    switch (page) {
-        case Page::Artifacts:
-            if (artifactsPage) artifactsPage->SetActive(true);
-            break;
-        case Page::Modules:
-            if (modules) modules->OpenDebagUI();
-            break;
-        case Page::Upgrades:
-            if (upgrades) upgrades->OpenDebagUI();
-            break;
-        case Page::Shortcuts:
-            if (shortcutsPage) shortcutsPage->SetActive(true);
-            break;
-    }
-}
+void DebugMenu::Enter(Page page) { Switch(page, true); }
 
-void DebugMenu::Leave(Page page) {
-    switch (page) {
-        case Page::Artifacts:
-            if (artifactsPage) artifactsPage->SetActive(false);
-            break;
-        case Page::Modules:
-            if (modules) modules->CloseDebagUI();
-            break;
-        case Page::Upgrades:
-            if (upgrades) upgrades->CloseDebagUI();
-            break;
-        case Page::Shortcuts:
-            if (shortcutsPage) shortcutsPage->SetActive(false);
-            break;
+void DebugMenu::Leave(Page page) { Switch(page, false); }
+
+void DebugMenu::Switch(Page page, bool on) {
+    // The module pages go through their panels, which pause the game while shown.
+    if (page == Page::Modules || page == Page::Upgrades) {
+        game::DebagAddModules* addModules = page == Page::Modules ? modules.Get() : nullptr;
+        game::DebagUpdateModules* editor = page == Page::Upgrades ? upgrades.Get() : nullptr;
+        if (addModules) on ? addModules->OpenDebagUI() : addModules->CloseDebagUI();
+        if (editor) on ? editor->OpenDebagUI() : editor->CloseDebagUI();
+        return;
     }
+    if (engine::GameObject* shown = (page == Page::Artifacts ? artifactsPage : shortcutsPage).Get())
+        shown->SetActive(on);
 }
 
 void DebugMenu::LateUpdate() {

@@ -64,6 +64,7 @@ protected:
 private:
     void Enter(Page page);
     void Leave(Page page);
+    void Switch(Page page, bool on);
 
     bool open = false;
     Page current = Page::Artifacts;

@@ -281,25 +281,26 @@ void DebagUpdateModules::Charges_AbilityRemove() {
     if (selectedUpgradeModule) debugsteps::StepAbility(*selectedUpgradeModule, 0.0f, -1);
 }
 
-void DebagUpdateModules::SetCooldown_LV(engine::Toggle* toggle) {
+void DebagUpdateModules::SetTier(const std::vector<engine::Ref<engine::Toggle>>& toggles, engine::Toggle* toggle,
+                                 int32_t UpgradeData_Module::*tier) {
     if (isUpgrade_Lavel || !selectedUpgradeModule || !toggle || !toggle->isOn()) return;
-    const int level = IndexOf(cool_LV, toggle);
+    const int level = IndexOf(toggles, toggle);
+    if (level < 0) return;
     UpgradeData_Module& record = *selectedUpgradeModule;
-    if (level >= 0) record.UpgradeModule_Lavel(level, record.Lavel_Ability(), record.Lavel_Automatic());
+    record.*tier = level;
+    record.UpgradeModule_Lavel(record.level_Cooldown, record.level_Ability, record.level_Automatic);
+}
+
+void DebagUpdateModules::SetCooldown_LV(engine::Toggle* toggle) {
+    SetTier(cool_LV, toggle, &UpgradeData_Module::level_Cooldown);
 }
 
 void DebagUpdateModules::SetAutomatic_LV(engine::Toggle* toggle) {
-    if (isUpgrade_Lavel || !selectedUpgradeModule || !toggle || !toggle->isOn()) return;
-    const int level = IndexOf(automatic_LV, toggle);
-    UpgradeData_Module& record = *selectedUpgradeModule;
-    if (level >= 0) record.UpgradeModule_Lavel(record.Lavel_Cooldown(), record.Lavel_Ability(), level);
+    SetTier(automatic_LV, toggle, &UpgradeData_Module::level_Automatic);
 }
 
 void DebagUpdateModules::SetAbility_LV(engine::Toggle* toggle) {
-    if (isUpgrade_Lavel || !selectedUpgradeModule || !toggle || !toggle->isOn()) return;
-    const int level = IndexOf(ability_LV, toggle);
-    UpgradeData_Module& record = *selectedUpgradeModule;
-    if (level >= 0) record.UpgradeModule_Lavel(record.Lavel_Cooldown(), level, record.Lavel_Automatic());
+    SetTier(ability_LV, toggle, &UpgradeData_Module::level_Ability);
 }
 
 void DebagUpdateModules::SetLegendar(engine::Toggle*) {

@@ -115,6 +115,9 @@ private:
     void ShowLevels(int cooldown, int ability, int automatic);
     void ShowLegendary(bool type_0, bool type_1);
     const ModuleData* ShownData() const;
+    // A tier toggle of the array switched on: its index becomes that tier's level, the others kept.
+    void SetTier(const std::vector<engine::Ref<engine::Toggle>>& toggles, engine::Toggle* toggle,
+                 int32_t UpgradeData_Module::*tier);
 
     // The record the five display listeners are on, and their tokens.
     std::shared_ptr<UpgradeData_Module> listenedRecord;
