@@ -14,6 +14,7 @@
 #include "content/play/DebugTools.h"
 #include "content/play/PausePanel.h"
 #include "content/play/PlayContent.h"
+#include "content/play/QuestContent.h"
 #include "content/play/ServicesContent.h"
 #include "content/play/StartScreen.h"
 #include "engine/audio/AudioSource.h"
@@ -119,13 +120,14 @@ void BuildDefaultScene(engine::Engine& engine) {
     BuildHud(engine);
     BuildHealthBars(engine);
     StartScreen* startScreen = BuildPlayContent(engine);
+    BuildQuests(engine);
 
     auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();
     manager->allCastleFeatures = catalogue;
     manager->playerCastlePrefab = PlayerCastleTemplate();
     manager->spawnPoint = spawn;
     BuildDebugTools(engine, catalogue, startScreen, engine.FindObjectOfType<PausePanel>());
-    BuildServices(engine, *manager);
+    BuildServices(engine);
     // Last, so the run starts after the music's first frame has chosen the menu track.
     manager->gameObject()->AddComponent<RunStarter>()->startScreen = startScreen;
 }

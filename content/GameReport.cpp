@@ -3,11 +3,16 @@
 #include "content/play/DebugTools.h"
 #include "content/play/PausePanel.h"
 #include "content/play/PoolContent.h"
+#include "content/play/QuestContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/core/PlayerCastle.h"
@@ -18,12 +23,18 @@
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/progression/ProgressManager.h"
 #include "game/core/progression/UpgradeManagerSO.h"
+#include "game/core/quest/QuestManager.h"
+#include "game/core/quest/TrainingQuest.h"
 #include "game/core/recovery/ListenerRecovery.h"
 #include "game/core/recovery/TimedRespawner.h"
 #include "game/core/resource/ResourceManager.h"
 #include "game/core/sound/MusicManager.h"
 #include "game/ui/new/UI_Manager.h"
 #include "game/ui/panel/UI_Lose_Panel.h"
+#include "game/ui/quest/MainQuestStatus.h"
+#include "game/ui/quest/MainQuestTab.h"
+#include "game/ui/quest/MainQuestTrackerUI.h"
+#include "game/ui/quest/QuestLogPanel.h"
 #include "game/units/UnitBase.h"
 #include "game/units/UnitGroup.h"
 #include "game/units/units/SheepEnemy.h"
@@ -62,6 +73,55 @@ void ReportUnits(engine::Engine& engine, nlohmann::json& game) {
                           {"size", group->groupSize},
                           {"awake", group->isActive}});
     game["groups"] = groups;
+}
+
+nlohmann::json QuestRecord(const game::QuestProgress& quest) {
+    nlohmann::json counts = nlohmann::json::array();
+    for (const game::ObjectiveProgressData& objective : quest.subQuests)
+        counts.push_back({{"target", objective.targetId},
+                          {"count", objective.currentAmount},
+                          {"required", objective.requiredAmount},
+                          {"icon", objective.iconQuest}});
+    return {{"id", quest.questId}, {"objectives", counts}};
+}
+
+// The taken and claimed quests, the tutorial, and what the tracker, the main-quest status and the log show.
+void ReportQuests(engine::Engine& engine, nlohmann::json& game) {
+    const game::QuestManager* manager = game::QuestManager::Instance;
+    if (!manager) return;
+    nlohmann::json quests;
+    nlohmann::json taken = nlohmann::json::array();
+    for (const game::QuestProgressPtr& quest : manager->allQuests) taken.push_back(QuestRecord(*quest));
+    quests["taken"] = taken;
+    nlohmann::json claimed = nlohmann::json::array();
+    for (const game::QuestProgressPtr& quest : manager->completedQuests) claimed.push_back(quest->questId);
+    quests["claimed"] = claimed;
+    const game::QuestProgressPtr tracked = manager->GetActiveQuest();
+    quests["tracked"] = tracked ? nlohmann::json(tracked->questId) : nlohmann::json();
+    if (const auto* tutorial = engine.FindObjectOfType<game::TrainingQuest>())
+        quests["tutorialOver"] = tutorial->IsTrainingOver();
+    if (const auto* card = engine.FindObjectOfType<game::MainQuestTrackerUI>()) {
+        const engine::Transform* panel = card->panelRoot ? card->panelRoot->transform() : nullptr;
+        quests["tracker"] = {{"title", card->titleText ? card->titleText->text : ""},
+                             {"progress", card->progressText ? card->progressText->text : ""},
+                             {"icon", card->taskImage ? card->taskImage->sprite : ""},
+                             {"shown", panel && panel->localScale().x > 0.5f}};
+    }
+    if (const auto* status = engine.FindObjectOfType<game::MainQuestStatus>()) {
+        nlohmann::json tabs = nlohmann::json::array();
+        for (const auto& tab : status->questTabs)
+            if (tab && tab->gameObject()->activeSelf())
+                tabs.push_back({{"icon", tab->icon ? tab->icon->sprite : ""},
+                                {"done", tab->status && tab->status->gameObject()->activeSelf()}});
+        quests["main"] = {{"title", status->_text_Quest_Logo ? status->_text_Quest_Logo->text : ""}, {"tabs", tabs}};
+    }
+    if (const auto* log = engine.FindObjectOfType<game::QuestLogPanel>(true)) {
+        nlohmann::json l = {{"open", log->gameObject()->activeInHierarchy()}, {"rows", log->spawnedEntries.size()}};
+        if (const auto* scroll = log->GetComponentInChildren<engine::ScrollRect>(true))
+            l["scroll"] = scroll->verticalNormalizedPosition();
+        quests["log"] = l;
+    }
+    game["quests"] = quests;
 }
 
 }  // namespace
@@ -106,10 +166,13 @@ nlohmann::json GameReport(engine::Engine& engine) {
     }
     if (const game::MusicManager* music = game::MusicManager::Instance) game["music"] = MusicName(music->currentState);
     ReportUnits(engine, game);
+    ReportQuests(engine, game);
 
     if (const game::ADS_Manager* ads = game::ADS_Manager::Instance) {
         const game::ButtonADVBonus* offer = ads->buttonADVBonus.Get();
-        game["ads"] = {{"offering", offer && offer->IsOffering()}, {"playing", ads->IsAdPlaying()}};
+        game["ads"] = {{"offering", offer && offer->IsOffering()},
+                       {"playing", ads->IsAdPlaying()},
+                       {"armed", ads->AdvAlgorithm.IsActive()}};
     }
     nlohmann::json timers = nlohmann::json::array();
     for (const game::ListenerRecovery* timer : engine.FindObjectsOfType<game::ListenerRecovery>(true)) {
@@ -131,6 +194,8 @@ nlohmann::json GameReport(engine::Engine& engine) {
     };
     if (shown(kStartScreenName)) screens.push_back("start");
     if (shown(kPausePanelName)) screens.push_back("pause");
+    if (shown(kQuestDialogName)) screens.push_back("quest");
+    if (shown(kQuestLogName)) screens.push_back("questLog");
     const game::UI_Lose_Panel* lose =
         game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
     if (lose && lose->gameObject()->activeInHierarchy()) screens.push_back("lose");

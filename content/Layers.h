@@ -11,6 +11,8 @@ inline constexpr int kGroundLayer = 0;
 inline constexpr int kTriggerLayer = 2;
 // What the weapons look for and hurt: creatures, plants and test targets.
 inline constexpr int kEnemyLayer = 8;
+// Quest zones, offer zones: triggers only the castle's drive sphere reaches.
+inline constexpr int kQuestLayer = 9;
 
 // A mask of one layer.
 constexpr int MaskOf(int layer) { return 1 << layer; }

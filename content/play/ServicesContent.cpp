@@ -8,7 +8,6 @@
 #include "game/core/CurrencyCost.h"
 #include "game/core/adv/ADS_Manager.h"
 #include "game/core/adv/ButtonADVBonus.h"
-#include "game/core/gamecore/GameManager.h"
 #include "game/core/social/EventAnalyticsManager.h"
 #include "game/core/social/SocialManager.h"
 
@@ -66,16 +65,13 @@ game::ButtonADVBonus* BuildOffer(engine::Engine& engine) {
 
 }  // namespace
 
-void BuildServices(engine::Engine& engine, game::GameManager& runs) {
+void BuildServices(engine::Engine& engine) {
     GameObject* services = engine.CreateGameObject(kServicesName);
     auto* ads = services->AddComponent<game::ADS_Manager>();
     ads->buttonADVBonus = BuildOffer(engine);
     services->AddComponent<game::EventAnalyticsManager>();
     services->AddComponent<game::SocialManager>();
-    // Stands in for the tutorial's end, which arms the algorithm once quests exist.
-    runs.OnStartGame.Add(services, [] {
-        if (game::ADS_Manager* manager = game::ADS_Manager::Instance) manager->StartAdvertisingAlgorithm();
-    });
+    // The advertising algorithm is armed by the tutorial's end (or its skip), not here.
 }
 
 }  // namespace content

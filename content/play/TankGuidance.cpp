@@ -3,15 +3,22 @@
 #include "content/catalogue/ModelParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/guidance/GuidanceLine_New.h"
+#include "game/core/quest/TrainingQuest.h"
 
 namespace content {
 
 void TankGuidance::Update() {
     engine::GameObject* shown = line.Get();
     if (!shown) return;
+    if (tutorial && !tutorial->IsTrainingOver()) return;
+    if (!leading) {
+        leading = true;
+        if (auto* guidance = shown->GetComponent<game::GuidanceLine_New>()) guidance->SetEndPoint(goal.Get());
+    }
     const game::ResourceAssemblyVisualizer* tank = game::ResourceAssemblyVisualizer::Instance;
     const float capacity = game::ResourceAssemblyVisualizer::Capacity();
     const bool full = tank && capacity > 0.0f && float(tank->TankCapacity) >= capacity;
@@ -27,9 +34,12 @@ void BuildTankGuidance(engine::Engine& engine, const char* goalName) {
     auto* guidance = go->AddComponent<game::GuidanceLine_New>();
     guidance->lineWidth = 0.35f;
     guidance->Y_Offset = 0.4f;
-    if (engine::GameObject* goal = engine.Find(goalName)) guidance->SetEndPoint(goal->transform());
-
-    engine.CreateGameObject("Tank Guidance")->AddComponent<TankGuidance>()->line = go;
+    auto* watcher = engine.CreateGameObject("Tank Guidance")->AddComponent<TankGuidance>();
+    watcher->line = go;
+    if (engine::GameObject* goal = engine.Find(goalName)) {
+        guidance->SetEndPoint(goal->transform());
+        watcher->goal = goal->transform();
+    }
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "content/Layers.h"
 #include "content/catalogue/ModelParts.h"
+#include "content/play/QuestContent.h"
 #include "content/units/UnitMotion.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/TailAnimator.h"
@@ -204,6 +205,7 @@ engine::Prefab SheepTemplate() {
         auto* sheep = root.AddComponent<game::SheepEnemyAI>();
         sheep->poolType = game::PoolableType::Sheep;
         Reward(*sheep, 1, 30.0f, 2, {2, 0, 0});
+        sheep->questItem = kSheepItem;
         sheep->walkSpeed = 1.4f;
         sheep->runSpeed = 4.5f;
         sheep->dangerRange = 9.0f;
@@ -222,6 +224,7 @@ engine::Prefab OlderSheepTemplate() {
         auto* sheep = root.AddComponent<game::SheepEnemy>();
         sheep->poolType = game::PoolableType::Sheep;
         Reward(*sheep, 1, 20.0f, 2, {2, 0, 0});
+        sheep->questItem = kSheepItem;
         UnitMotion* motion = Walker(root, *sheep, {"Death", "Move", "Run", "Eat"}, {}, 0.6f, 2.0f, false);
         auto* path = root.AddComponent<engine::SmoothPathAgent>();
         path->canMove = false;
@@ -264,6 +267,7 @@ engine::Prefab PeasantTemplate() {
         auto* peasant = root.AddComponent<game::Peasant>();
         peasant->poolType = game::PoolableType::Peasant;
         Reward(*peasant, 1, 40.0f, 3, {3, 0, 0});
+        peasant->questItem = kPeasantItem;
         peasant->walkSpeed = 1.6f;
         peasant->runSpeed = 5.0f;
         UnitMotion* motion = Walker(root, *peasant, {"Move", "Death", "Idle"}, {}, 0.6f, 1.6f);
@@ -286,6 +290,7 @@ engine::Prefab ArcherTemplate() {
         auto* archer = root.AddComponent<game::Archer>();
         archer->poolType = game::PoolableType::Archer;
         Reward(*archer, 2, 60.0f, 4, {5, 0, 0});
+        archer->questItem = kArcherItem;
         archer->arrowDamage = 4;
         archer->floorLayer = MaskOf(kGroundLayer);
         archer->showHealthBar = true;
@@ -315,6 +320,7 @@ engine::Prefab AlienTemplate(game::PoolableType kind) {
         auto* alien = root.AddComponent<game::AlienEnemyAI>();
         alien->poolType = kind;
         Reward(*alien, look.level, 100.0f, 3 + look.level, look.reward);
+        alien->questItem = kAlienItem;
         alien->attackingMob = look.mob;
         alien->walkSpeed = 1.8f;
         alien->runSpeed = 5.5f;

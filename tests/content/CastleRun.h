@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/TempDirectory.h"
+#include "engine/services/PlayerPrefs.h"
 
 namespace contenttests {
 
@@ -29,6 +31,21 @@ inline nlohmann::json RunHeadless(const std::string& timeline, double seconds, c
     }
     return nlohmann::json::parse(enginetests::ReadFile(dir / "r.json"));
 }
+
+// Stores a preference in the data dir below the folder before the program runs on it.
+inline void SeedPreference(const enginetests::TempDirectory& dir, const std::string& key, const std::string& value,
+                           const std::string& dataDir = "prefs") {
+    std::filesystem::create_directories(dir / dataDir);
+    ASSERT_TRUE(engine::PlayerPrefs::OpenFile(dir / dataDir / "prefs.sqlite"));
+    engine::PlayerPrefs::SetString(key, value);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::Reset();
+}
+
+// A quest save in which the tutorial's three quests were claimed: the tutorial is over from the first frame.
+inline const char* kTutorialDone =
+    R"({"activeQuests": [], "completedQuests": [{"questId": "Training_Move", "claimed": true},)"
+    R"( {"questId": "Training_EatAlien", "claimed": true}, {"questId": "Training_GoBase", "claimed": true}]})";
 
 }  // namespace contenttests
 

@@ -36,10 +36,11 @@ int Find(const std::vector<nlohmann::json>& lines, const char* field, const char
     return -1;
 }
 
-// Let in from the start screen, the offer comes 45 s into the run; a click plays the placeholder video under the pause,
+// With the tutorial over, the offer comes 45 s into the run; a click plays the placeholder video under the pause,
 // its reward lands in the tank, and services.log shows the offer, the impression and the revenue report.
 TEST(ServicesRun, TheOfferPaysItsRewardIntoTheTankAndTheLogShowsTheAnalytics) {
     TempDirectory dir;
+    contenttests::SeedPreference(dir, "QuestsSave", contenttests::kTutorialDone);
     // The offer's centre on a 1280x720 window (its canvas scales 1920x1080 down).
     const auto report = contenttests::RunHeadless(
         "0.1 key Return down\n1.0 key Return up\n46.0 pointer -1 down 153 333\n46.05 pointer -1 up 153 333\n", 53.0,

@@ -12,6 +12,7 @@
 #include "engine/testing/World.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/core/PlayerCastle.h"
+#include "game/core/quest/TrainingQuest.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ TEST(TankGuidance, AFullTankShowsTheLineToTheBankAndBankingHidesIt) {
     engine::testing::World world;
     world.engine().GetSystem<engine::InputSystem>()->SetScreenSize(1280, 720);
     content::BuildDefaultScene(world.engine());
+    // The line is the tutorial's while it runs.
+    world.engine().FindObjectOfType<game::TrainingQuest>()->SkipStartingQuest = true;
     world.Frames(10);
     const auto* watcher = world.engine().FindObjectOfType<content::TankGuidance>();
     ASSERT_NE(watcher, nullptr);

@@ -72,7 +72,7 @@ public:
     // The same with the interstitial placement; true when the ad showed and paid.
     void ShowInterstitialADC(std::function<void(bool)> callback);
     // Arms the advertising algorithm: (re)starts the offer timer, and the forced-ad timer the first
-    // time. The end of the tutorial calls it; until that exists, the start of a run does.
+    // time. The end of the tutorial (or its skip) calls it.
     void StartAdvertisingAlgorithm();
     // Counts the least time between ads from now.
     void EndTraining();

@@ -14,7 +14,11 @@ void QuestUi_Single_Reward::Set(ResourceType resourceType, int value) {
     resourceData = data ? *data : ResourceData{};
     resourceData.type = resourceType;
     if (engine::Image* icon = _itemIcon.Get()) icon->sprite = resourceData.icon;
-    if (engine::Text* text = _text_value.Get()) text->text = NumberFormatter::FormatNumber(value);
+    if (engine::Text* text = _text_value.Get()) {
+        text->text = NumberFormatter::FormatNumber(value);
+        // Only the wallet's display data tells the currencies apart; without it the template's colour stays.
+        if (data) text->color = data->color;
+    }
     gameObject()->SetActive(true);
 }
 
