@@ -129,7 +129,7 @@ game::QuestUi_Single* Dialog(GameObject* canvas) {
     engine::RectTransform* rect = Place(canvas, kQuestDialogName, {0.5f, 0.5f}, {0.5f, 0.5f}, {980, 640}, {0, 0});
     GameObject* go = rect->gameObject();
     go->SetActive(false);
-    Paint(rect, kPanel);
+    Paint(rect, {0.07f, 0.08f, 0.12f, 0.97f});
     auto* dialog = go->AddComponent<game::QuestUi_Single>();
     dialog->image = Icon(Place(go, "Icon", {0, 1}, {0, 1}, {120, 120}, {40, -40}), {0.3f, 0.95f, 1.0f, 1});
     dialog->text_Name =
@@ -188,8 +188,8 @@ Floating FloatingButton(GameObject* canvas, const std::string& id) {
     Floating f;
     GameObject* holder = Place(canvas, "Offer Follow " + id, {0, 0}, {0.5f, 0.5f}, {10, 10}, {0, 0})->gameObject();
     f.button = holder->AddComponent<game::ZoneQuestButton>();
-    // Over the post's top on a 720-line screen.
-    f.button->_offset = {0.0f, 70.0f, 0.0f};
+    // Above the castle standing in the zone, on a 720-line screen.
+    f.button->_offset = {0.0f, 190.0f, 0.0f};
     engine::RectTransform* rect = Place(canvas, "Offer Button " + id, {0, 0}, {0.5f, 0.5f}, {360, 130}, {0, 0});
     GameObject* ui = rect->gameObject();
     ui->SetActive(false);
@@ -317,7 +317,7 @@ void Status(GameObject* canvas) {
 }
 
 void Log(GameObject* canvas) {
-    engine::RectTransform* rect = Place(canvas, kQuestLogName, {1, 0.5f}, {1, 0.5f}, {600, 640}, {-30, -60});
+    engine::RectTransform* rect = Place(canvas, kQuestLogName, {1, 1}, {1, 1}, {600, 560}, {-30, -450});
     GameObject* go = rect->gameObject();
     go->SetActive(false);
     Paint(rect, kPanel);
@@ -330,7 +330,7 @@ void Log(GameObject* canvas) {
     log->closeButton = close;
 
     // The rows scroll in a masked window below the title.
-    engine::RectTransform* view = Place(go, "Log View", {0.5f, 0}, {0.5f, 0}, {570, 540}, {0, 14});
+    engine::RectTransform* view = Place(go, "Log View", {0.5f, 0}, {0.5f, 0}, {570, 460}, {0, 14});
     Paint(view, {0, 0, 0, 0.25f});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
@@ -350,8 +350,8 @@ void Log(GameObject* canvas) {
         entry->titleText = Label(Place(&root, "Title", {0, 1}, {0, 1}, {380, 46}, {16, -8}), "", 32,
                                  engine::TextAnchor::MiddleLeft, kGold);
         entry->progressText =
-            Label(Place(&root, "Count", {0, 0}, {0, 0}, {200, 36}, {16, 40}), "", 26, engine::TextAnchor::MiddleLeft);
-        entry->progressBar = Bar(Place(&root, "Bar", {0, 0}, {0, 0}, {300, 14}, {16, 16}), {0.3f, 0.95f, 0.45f, 1});
+            Label(Place(&root, "Count", {0, 0}, {0, 0}, {200, 30}, {16, 30}), "", 26, engine::TextAnchor::MiddleLeft);
+        entry->progressBar = Bar(Place(&root, "Bar", {0, 0}, {0, 0}, {300, 14}, {16, 12}), {0.3f, 0.95f, 0.45f, 1});
         // Ticked: this is the tracked quest.
         engine::RectTransform* box = Place(&root, "Track", {1, 1}, {1, 1}, {50, 50}, {-16, -12});
         Paint(box, {0.9f, 0.9f, 0.95f, 1});
@@ -443,8 +443,14 @@ void BuildQuests(engine::Engine& engine) {
     GameObject* delivery = engine.Find(kDeliveryAreaName);
     Zone(engine, "Delivery", delivery ? delivery->transform()->position() : Vector3(-14, 0, -12), 3.0f, false);
 
-    game::QuestUi_Single* dialog = Dialog(canvasObject);
-    // The gates' labels sit on the canvas's back so the dialog covers them.
+    // The dialog is modal: its own canvas over the read-out and the pause button as well.
+    GameObject* dialogCanvas = engine.CreateGameObject("Quest Dialog Canvas");
+    auto* over = dialogCanvas->AddComponent<engine::Canvas>();
+    over->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+    over->referenceResolution = {1920, 1080};
+    over->sortingOrder = 11;
+    game::QuestUi_Single* dialog = Dialog(dialogCanvas);
+    // The gates' labels sit at the canvas's back, under the HUD pieces.
     GameObject* labels = Fill(canvasObject, "Gate Labels", {0, 0}, {1, 1})->gameObject();
     labels->transform()->SetAsFirstSibling();
     OfferPoint(engine, canvasObject, dialog, "main_valley", {8, 0, 33});
@@ -461,8 +467,6 @@ void BuildQuests(engine::Engine& engine) {
     Tracker(canvasObject);
     Status(canvasObject);
     Log(canvasObject);
-    // The dialog over every other quest screen.
-    dialog->transform()->SetAsLastSibling();
 }
 
 }  // namespace content
