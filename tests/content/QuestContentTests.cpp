@@ -17,12 +17,14 @@
 #include "engine/services/Resources.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/core/adv/ADS_Manager.h"
+#include "game/core/gamecore/GameManager.h"
 #include "game/core/progression/ProgressManager.h"
 #include "game/core/quest/ActivationZone.h"
 #include "game/core/quest/QuestData.h"
@@ -32,6 +34,7 @@
 #include "game/ui/quest/InfoZoneQuest.h"
 #include "game/ui/quest/MainQuestTrackerUI.h"
 #include "game/ui/quest/QuestLogPanel.h"
+#include "game/ui/quest/ZoneQuestButton.h"
 #include "game/units/enemyai/AlienEnemyAI.h"
 
 namespace {
@@ -148,6 +151,28 @@ TEST(DefaultQuests, AFreshSaveRunsTheTutorialOnTheFieldToItsEnd) {
     g.world.Frames(2);
     ASSERT_TRUE(g.Line()->activeSelf()) << "a full tank is led to the bank once the tutorial is over";
     EXPECT_LT(engine::Distance(g.LineEnd(), bank), 1e-3f);
+    EXPECT_EQ(g.world.ErrorCount(), 0);
+}
+
+// The castle standing at an offer point brings up its floating button; a restart takes the castle away
+// to the spawn point without the physics telling the zone, and the button must go with it.
+TEST(DefaultQuests, ARestartInsideAnOfferZoneTakesItsButtonAway) {
+    Game g;
+    game::InfoZoneQuest* point = nullptr;
+    for (auto* p : g.world.engine().FindObjectsOfType<game::InfoZoneQuest>())
+        if (p->quest && p->quest->questId == "shear_sheep") point = p;
+    ASSERT_NE(point, nullptr);
+    g.Teleport(g.PositionOf("Offer Zone shear_sheep"));
+    ASSERT_TRUE(point->zoneQuest->IsFollowing());
+    EXPECT_TRUE(point->zoneQuest->_button_UI->activeSelf());
+    EXPECT_TRUE(point->button_TakeQuest->gameObject()->activeSelf());
+
+    game::GameManager::Instance->Restart();
+    g.world.Frames(10);
+    EXPECT_FALSE(point->zoneQuest->IsFollowing());
+    EXPECT_FALSE(point->zoneQuest->_button_UI->activeSelf());
+    g.Teleport(g.PositionOf("Offer Zone shear_sheep"));
+    EXPECT_TRUE(point->zoneQuest->_button_UI->activeSelf()) << "and comes back at the next visit";
     EXPECT_EQ(g.world.ErrorCount(), 0);
 }
 

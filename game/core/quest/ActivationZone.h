@@ -1,14 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
 // A level gate: its scene object stays active while the player's level is below neededLevel and
 // switches itself off once the level reaches it. Its trigger volume tells the designer hooks when
-// something enters or leaves.
+// something enters or leaves; something switched off or destroyed inside (a castle taken away for a
+// restart) has left too, though the physics says nothing of it.
 class ActivationZone : public engine::Behaviour {
 public:
     // The level that opens the gate.
@@ -37,8 +40,12 @@ protected:
 private:
     // Listens to the level once the experience manager exists; true once it does.
     bool TryListen();
+    // Tells the leave of whatever inside is gone from the physics without an exit.
+    void DropVanished();
 
     bool listening = false;
+    // What has entered and not left.
+    std::vector<engine::Ref<engine::Collider>> inside;
 };
 
 }  // namespace game

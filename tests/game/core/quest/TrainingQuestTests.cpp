@@ -323,6 +323,20 @@ TEST(ActivationZone, TellsWhenSomethingEntersAndLeaves) {
     w.MoveTo(visitor, {0, 0, -50});
     EXPECT_EQ(hooks, (Ids{"enter", "leave"}));
     EXPECT_TRUE(go->activeSelf());
+
+    // Taken away inside (switched off, or destroyed) it leaves too, though the physics tells no exit.
+    hooks.clear();
+    w.MoveTo(visitor, {0, 0, 0});
+    visitor->gameObject()->SetActive(false);
+    w.world.Frames(2);
+    engine::Transform* other = w.Visitor({0, 0, 0});
+    w.world.Frames(2);
+    engine::Destroy(other->gameObject());
+    w.world.Frames(2);
+    EXPECT_EQ(hooks, (Ids{"enter", "leave", "enter", "leave"}));
+    visitor->gameObject()->SetActive(true);
+    w.world.Frames(2);
+    EXPECT_EQ(hooks.back(), "enter") << "back inside: a new entry";
 }
 
 }  // namespace
