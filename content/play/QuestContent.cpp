@@ -84,6 +84,24 @@ engine::Slider* Bar(engine::RectTransform* rect, const Color& color) {
     return slider;
 }
 
+// Lays its children out side by side.
+engine::RectTransform* Row(engine::RectTransform* rect, float spacing, engine::TextAnchor alignment) {
+    auto* layout = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = alignment;
+    return rect;
+}
+
+// A screen-wide canvas laid out for 1920 x 1080, drawn in the given order.
+GameObject* ScreenCanvas(engine::Engine& engine, const char* name, int order) {
+    GameObject* go = engine.CreateGameObject(name);
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1920, 1080};
+    canvas->sortingOrder = order;
+    return go;
+}
+
 engine::Image* Icon(engine::RectTransform* rect, const Color& color) {
     engine::Image* image = Paint(rect, color);
     image->raycastTarget = false;
@@ -143,10 +161,8 @@ game::QuestUi_Single* Dialog(GameObject* canvas) {
 
     Label(Place(go, "Rewards Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 40}, {0, -60}), "Награда", 30,
           engine::TextAnchor::MiddleCenter, kDim);
-    engine::RectTransform* rows = Place(go, "Rewards", {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 70}, {0, -115});
-    auto* layout = rows->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 20.0f;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    engine::RectTransform* rows = Row(Place(go, "Rewards", {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 70}, {0, -115}), 20.0f,
+                                      engine::TextAnchor::MiddleCenter);
     dialog->rewardParent = rows->transform();
     dialog->rewardPref = engine::Prefab("Reward Row", [](GameObject& root) {
         engine::RectTransform::Of(&root)->SetSizeDelta({160, 60});
@@ -302,10 +318,8 @@ void Status(GameObject* canvas) {
         Label(Place(go, "Logo", {0, 1}, {0, 1}, {390, 46}, {16, -8}), "", 34, engine::TextAnchor::MiddleLeft, kGold);
     status->_text_Quest_Description =
         Label(Place(go, "About", {0, 1}, {0, 1}, {390, 60}, {16, -54}), "", 22, engine::TextAnchor::UpperLeft, kDim);
-    engine::RectTransform* tabs = Place(go, "Tabs", {0, 0}, {0, 0}, {390, 70}, {16, 14});
-    auto* layout = tabs->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 14.0f;
-    layout->childAlignment = engine::TextAnchor::MiddleLeft;
+    engine::RectTransform* tabs =
+        Row(Place(go, "Tabs", {0, 0}, {0, 0}, {390, 70}, {16, 14}), 14.0f, engine::TextAnchor::MiddleLeft);
     status->tabParent = tabs->transform();
     status->questTab = engine::Prefab("Main Quest Tab", [](GameObject& root) {
         engine::RectTransform::Of(&root)->SetSizeDelta({64, 64});
@@ -431,12 +445,8 @@ void BuildQuests(engine::Engine& engine) {
     manager->MainQuest = Quest("main_valley");
     manager->_getSoundMainQuest = Sounds().update;
 
-    GameObject* canvasObject = engine.CreateGameObject(kQuestCanvasName);
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {1920, 1080};
     // Over the HUD and the offer, under the play screens (start, pause), which cover it.
-    canvas->sortingOrder = 6;
+    GameObject* canvasObject = ScreenCanvas(engine, kQuestCanvasName, 6);
 
     Tutorial(engine);
     Zone(engine, "Well", {-5, 0, 48}, 3.0f, false);
@@ -444,12 +454,7 @@ void BuildQuests(engine::Engine& engine) {
     Zone(engine, "Delivery", delivery ? delivery->transform()->position() : Vector3(-14, 0, -12), 3.0f, false);
 
     // The dialog is modal: its own canvas over the read-out and the pause button as well.
-    GameObject* dialogCanvas = engine.CreateGameObject("Quest Dialog Canvas");
-    auto* over = dialogCanvas->AddComponent<engine::Canvas>();
-    over->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
-    over->referenceResolution = {1920, 1080};
-    over->sortingOrder = 11;
-    game::QuestUi_Single* dialog = Dialog(dialogCanvas);
+    game::QuestUi_Single* dialog = Dialog(ScreenCanvas(engine, "Quest Dialog Canvas", 11));
     // The gates' labels sit at the canvas's back, under the HUD pieces.
     GameObject* labels = Fill(canvasObject, "Gate Labels", {0, 0}, {1, 1})->gameObject();
     labels->transform()->SetAsFirstSibling();
