@@ -31,8 +31,6 @@
 #include "game/core/quest/QuestManager.h"
 #include "game/core/quest/QuestZone.h"
 #include "game/core/quest/TrainingQuest.h"
-#include "game/core/resource/ResourceSettingsSO.h"
-#include "game/core/resource/ResourceTypeExtensions.h"
 #include "game/ui/quest/InfoZoneQuest.h"
 #include "game/ui/quest/MainQuestStatus.h"
 #include "game/ui/quest/MainQuestTab.h"
@@ -418,22 +416,6 @@ void Tutorial(engine::Engine& engine) {
 }
 
 }  // namespace
-
-std::shared_ptr<game::ResourceSettingsSO> WalletDisplay() {
-    auto settings = std::make_shared<game::ResourceSettingsSO>();
-    for (const auto& [type, icon] : {std::pair{game::ResourceType::Gold, "icon_gold"},
-                                     {game::ResourceType::Rubies, "icon_rubies"},
-                                     {game::ResourceType::Diamonds, "icon_diamonds"},
-                                     {game::ResourceType::XP, "icon_xp"}}) {
-        game::ResourceData data;
-        data.type = type;
-        data.icon = icon;
-        data.color = type == game::ResourceType::XP ? Color{0.55f, 0.85f, 1.0f, 1.0f}
-                                                    : game::ResourceTypeExtensions::GetDefaultColor(type);
-        settings->resources.push_back(data);
-    }
-    return settings;
-}
 
 void BuildQuests(engine::Engine& engine) {
     // Only the castle's drive sphere (on the default layer) enters the quest volumes.

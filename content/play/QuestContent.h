@@ -1,13 +1,8 @@
 #pragma once
-#include <memory>
 
 namespace engine {
 class Engine;
 }  // namespace engine
-
-namespace game {
-class ResourceSettingsSO;
-}  // namespace game
 
 namespace content {
 
@@ -33,8 +28,5 @@ inline constexpr const char* kQuestManagerName = "Quests";
 // level gates in front of two of them, and the HUD's tracker card, main-quest status and quest log.
 // Builds after the play content: it takes over the guidance line and the spawn point.
 void BuildQuests(engine::Engine& engine);
-
-// The wallet's display data: each currency's icon and the colour its amounts are written in.
-std::shared_ptr<game::ResourceSettingsSO> WalletDisplay();
 
 }  // namespace content
