@@ -308,7 +308,7 @@ void Tracker(GameObject* canvas) {
 }
 
 void Status(GameObject* canvas) {
-    engine::RectTransform* rect = Place(canvas, kMainQuestStatusName, {1, 1}, {1, 1}, {420, 200}, {-30, -150});
+    engine::RectTransform* rect = Place(canvas, kMainQuestStatusName, {1, 1}, {1, 1}, {420, 200}, {-30, -270});
     GameObject* go = rect->gameObject();
     Paint(rect, kPanel)->raycastTarget = false;
     auto* status = go->AddComponent<game::MainQuestStatus>();
@@ -329,7 +329,7 @@ void Status(GameObject* canvas) {
 }
 
 void Log(GameObject* canvas) {
-    engine::RectTransform* rect = Place(canvas, kQuestLogName, {1, 1}, {1, 1}, {600, 560}, {-30, -450});
+    engine::RectTransform* rect = Place(canvas, kQuestLogName, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 620}, {0, -40});
     GameObject* go = rect->gameObject();
     go->SetActive(false);
     Paint(rect, kPanel);
@@ -342,7 +342,7 @@ void Log(GameObject* canvas) {
     log->closeButton = close;
 
     // The rows scroll in a masked window below the title.
-    engine::RectTransform* view = Place(go, "Log View", {0.5f, 0}, {0.5f, 0}, {570, 460}, {0, 14});
+    engine::RectTransform* view = Place(go, "Log View", {0.5f, 0}, {0.5f, 0}, {570, 520}, {0, 14});
     Paint(view, {0, 0, 0, 0.25f});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
@@ -377,7 +377,7 @@ void Log(GameObject* canvas) {
         root.SetActive(false);
     });
 
-    engine::Button* open = CaptionButton(Place(canvas, "Quest Log Button", {1, 1}, {1, 1}, {200, 70}, {-30, -365}),
+    engine::Button* open = CaptionButton(Place(canvas, "Quest Log Button", {1, 1}, {1, 1}, {200, 70}, {-30, -490}),
                                          "Квесты", {0.9f, 0.9f, 0.95f, 0.9f}, 36);
     open->onClick.AddListener(go, [go] { go->SetActive(!go->activeSelf()); });
 }
