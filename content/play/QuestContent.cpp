@@ -435,8 +435,8 @@ void BuildQuests(engine::Engine& engine) {
     GameObject* delivery = engine.Find(kDeliveryAreaName);
     Zone(engine, "Delivery", delivery ? delivery->transform()->position() : Vector3(-14, 0, -12), 3.0f, false);
 
-    // The dialog is modal: its own canvas over the read-out and the pause button as well.
-    game::QuestUi_Single* dialog = Dialog(ScreenCanvas(engine, "Quest Dialog Canvas", 11));
+    // The dialog is modal: its own canvas over the HUD and the other quest screens, under the pause screen.
+    game::QuestUi_Single* dialog = Dialog(ScreenCanvas(engine, "Quest Dialog Canvas", 9));
     // The gates' labels sit at the canvas's back, under the HUD pieces.
     GameObject* labels = Fill(canvasObject, "Gate Labels", {0, 0}, {1, 1})->gameObject();
     labels->transform()->SetAsFirstSibling();
