@@ -23,7 +23,9 @@
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/BasicEntity.h"
+#include "game/core/CurrencyCost.h"
 #include "game/core/adv/ADS_Manager.h"
+#include "game/core/gamecore/GameCicle.h"
 #include "game/core/gamecore/GameManager.h"
 #include "game/core/progression/ProgressManager.h"
 #include "game/core/quest/ActivationZone.h"
@@ -173,6 +175,46 @@ TEST(DefaultQuests, ARestartInsideAnOfferZoneTakesItsButtonAway) {
     EXPECT_FALSE(point->zoneQuest->_button_UI->activeSelf());
     g.Teleport(g.PositionOf("Offer Zone shear_sheep"));
     EXPECT_TRUE(point->zoneQuest->_button_UI->activeSelf()) << "and comes back at the next visit";
+    EXPECT_EQ(g.world.ErrorCount(), 0);
+}
+
+// A side quest is offered at its post, taken in the dialog (which pauses the game), done on the field
+// (the well's zone), and claimed back at the post: the reward reaches the tank and the experience, and
+// the post goes for good.
+TEST(DefaultQuests, ASideQuestIsTakenAtItsPostDoneOnTheFieldAndClaimedThere) {
+    Game g;
+    game::InfoZoneQuest* point = nullptr;
+    for (auto* p : g.world.engine().FindObjectsOfType<game::InfoZoneQuest>())
+        if (p->quest && p->quest->questId == "well_visit") point = p;
+    ASSERT_NE(point, nullptr);
+    const int experience = game::ProgressManager::Instance->GetCurrentAmount();
+    g.Teleport(g.PositionOf("Offer Zone well_visit"));
+    // The camera glides after the castle; the button hangs over the post once it is in view.
+    g.world.Seconds(2.0f);
+    ASSERT_TRUE(point->button_TakeQuest->gameObject()->activeInHierarchy());
+    EXPECT_EQ(point->take_textInfo->text, "Осмотр колодца");
+    ASSERT_TRUE(g.driver.Click(point->button_TakeQuest.Get()));
+    EXPECT_TRUE(game::GameCicle::Instance->pauseStatus);
+    ASSERT_TRUE(g.driver.ClickButton("Взять квест"));
+    EXPECT_EQ(g.StateOf("well_visit"), State::InProgress);
+    EXPECT_EQ(g.Tracked(), "well_visit");
+    ASSERT_TRUE(g.driver.ClickButton("X"));
+    EXPECT_FALSE(game::GameCicle::Instance->pauseStatus);
+
+    g.Teleport(g.PositionOf("Quest Zone Well") + Vector3(0, 0, -2.5f));
+    EXPECT_EQ(g.StateOf("well_visit"), State::ReadyToClaim);
+    g.Teleport(g.PositionOf("Offer Zone well_visit"));
+    g.world.Seconds(2.0f);
+    ASSERT_TRUE(point->button_GetRewardQuest->gameObject()->activeInHierarchy());
+    const game::CurrencyCost before = game::ResourceAssemblyVisualizer::Instance->AvailableCurrency();
+    ASSERT_TRUE(g.driver.Click(point->button_GetRewardQuest.Get()));
+    ASSERT_TRUE(g.driver.ClickButton("Забрать награду"));
+    EXPECT_EQ(g.StateOf("well_visit"), State::AlreadyClaimed);
+    EXPECT_EQ(game::ResourceAssemblyVisualizer::Instance->AvailableCurrency().gold, before.gold + 15);
+    EXPECT_EQ(game::ProgressManager::Instance->GetCurrentAmount(), experience + 40);
+    EXPECT_FALSE(game::GameCicle::Instance->pauseStatus);
+    EXPECT_FALSE(point->gameObject()->activeSelf());
+    EXPECT_FALSE(g.world.engine().Find("Offer Zone well_visit"));
     EXPECT_EQ(g.world.ErrorCount(), 0);
 }
 
