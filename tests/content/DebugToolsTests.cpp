@@ -503,4 +503,34 @@ TEST(DebugToolsRun, TheWindowIsOpenedAndUsedFromATimeline) {
 }
 #endif
 
+// After a fall and a restart the panels mirror the castle that drives again, not the one that fell.
+TEST(DebugTools, ThePanelsFollowTheCastleThroughARestart) {
+    DebugGame g;
+    g.Open("Artifacts");
+    game::DebagAddArtifacts* artifacts = game::DebagAddArtifacts::Instance;
+    ASSERT_TRUE(g.mouse.Click(artifacts->allArtifactButton[0].Get()));
+    ASSERT_TRUE(g.Press("Add"));
+    g.mouse.PressKey(KeyCode::F1);
+    for (int i = 0; i < 10 && !g.castle()->IsDead(); ++i) g.mouse.PressKey(KeyCode::K);
+    ASSERT_TRUE(g.castle()->IsDead());
+    g.world.Seconds(1.0f);
+    g.mouse.PressKey(KeyCode::Return);
+    g.world.Seconds(1.0f);
+    ASSERT_FALSE(g.castle()->IsDead());
+    EXPECT_EQ(artifacts->appliedArtifactBase.size(), g.castle()->artifacts.size());
+    for (const auto& fitted : g.castle()->artifacts) EXPECT_EQ(artifacts->appliedArtifactBase.count(fitted), 1u);
+    g.Open("Upgrades");
+    game::DebagUpdateModules* editor = game::DebagUpdateModules::Instance;
+    ASSERT_EQ(editor->DebagButton.size(), g.castle()->modulesBase.size());
+    for (size_t i = 0; i < editor->moduleBases.size(); ++i)
+        EXPECT_EQ(editor->moduleBases[i].Get(), g.castle()->modulesBase[i].Get());
+    int selectors = 0;
+    for (engine::Transform* child : editor->selectorsParent->children()) selectors += child->gameObject()->activeSelf();
+    EXPECT_EQ(selectors, int(g.castle()->modulesBase.size()));
+    g.Open("Modules");
+    game::DebagAddModules* panel = game::DebagAddModules::Instance;
+    ASSERT_TRUE(g.mouse.Click(panel->modulDebag_Top.Get()));
+    EXPECT_EQ(panel->modulDebag_Top->Modul(), g.FittedOn(Location::Top));
+}
+
 }  // namespace
