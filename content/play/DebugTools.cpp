@@ -491,6 +491,11 @@ void DebugMenu::Switch(Page page, bool on) {
 }
 
 void DebugMenu::LateUpdate() {
+    // The pause is one flag: a screen that let it go (the pause panel closed over a module page)
+    // must not leave the game running under a page that holds it.
+    if (game::GameCicle* cycle = game::GameCicle::Instance;
+        open && cycle && !cycle->pauseStatus && (current == Page::Modules || current == Page::Upgrades))
+        cycle->StartPauseGame();
     engine::Text* text = readout.Get();
     if (!open || current != Page::Shortcuts || !text) return;
     const game::PlayerCastle* castle = game::PlayerCastle::Instance;

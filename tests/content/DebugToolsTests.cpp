@@ -167,6 +167,15 @@ TEST(DebugTools, TheWindowOpensOnF1AndOnlyTheModulePagesPause) {
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_FALSE(g.paused());
 
+    // The pause panel opened and closed over a module page leaves the game held by the page.
+    g.Open("Modules");
+    g.mouse.PressKey(KeyCode::P);
+    g.mouse.PressKey(KeyCode::P);
+    EXPECT_TRUE(g.paused());
+    g.mouse.PressKey(KeyCode::F1);
+    ASSERT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(g.paused());
+
     // Over the pause panel the window stays shut: its module pages would let that pause go.
     g.mouse.PressKey(KeyCode::P);
     ASSERT_TRUE(g.world.engine().FindObjectOfType<content::PausePanel>()->IsOpen());
