@@ -25,27 +25,32 @@ nlohmann::json RunCastle(const std::string& timeline, double seconds, const Temp
 // Straight ahead: through the row of plants, then over the bank.
 const char* kDriveThrough = "0.5 key W down\n6 key W up\n";
 
-TEST(EconomyRun, PlantsFillTheTankTheBankEmptiesItIntoTheWalletAndTheWalletSurvivesARestart) {
+// Seed 3 and whole frames make both runs the same up to the pad: at 3.92 s the castle is a little
+// short of it with every coin it will bring in its tank, and at 4.0 s it has just rolled on.
+TEST(EconomyRun, ThePadBanksExactlyWhatTheTankCarriedAndTheWalletSurvivesARestart) {
     TempDirectory dir;
+    int carried = 0;
     {
-        const auto report = RunCastle(kDriveThrough, 3.5, dir, "absorbed");
+        const auto report = RunCastle(kDriveThrough, 3.92, dir, "absorbed");
         ASSERT_TRUE(report.is_object());
         EXPECT_EQ(report["errors"], 0) << report.dump(2);
-        EXPECT_GT(report["game"]["tank"]["gold"].get<int>(), 0) << report.dump(2);
+        carried = report["game"]["tank"]["gold"].get<int>();
+        EXPECT_GT(carried, 0) << report.dump(2);
         EXPECT_EQ(report["game"]["wallet"]["gold"], 0);
+        EXPECT_LT(report["game"]["castle"]["position"][2].get<double>(), 21.5) << "short of the pad";
     }
-    int banked = 0;
     {
-        const auto report = RunCastle(kDriveThrough, 6.5, dir, "banked");
+        const auto report = RunCastle(kDriveThrough, 4.0, dir, "banked");
         ASSERT_TRUE(report.is_object());
         EXPECT_EQ(report["errors"], 0) << report.dump(2);
-        banked = report["game"]["wallet"]["gold"].get<int>();
-        EXPECT_GT(banked, 0) << report.dump(2);
+        EXPECT_EQ(report["game"]["wallet"]["gold"], carried) << report.dump(2);
+        EXPECT_EQ(report["game"]["tank"]["gold"], 0) << report.dump(2);
+        EXPECT_EQ(report["game"]["tank"]["load"], 0) << report.dump(2);
     }
     {
         const auto report = RunCastle("", 1.0, dir, "banked");
         ASSERT_TRUE(report.is_object());
-        EXPECT_EQ(report["game"]["wallet"]["gold"], banked);
+        EXPECT_EQ(report["game"]["wallet"]["gold"], carried);
         EXPECT_EQ(report["game"]["tank"]["gold"], 0);
     }
 }
