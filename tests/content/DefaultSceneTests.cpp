@@ -292,6 +292,32 @@ TEST(DefaultScene, ARestartWithTheThrottleHeldBringsAStillCastleBackToTheSpawnPo
     EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
 }
 
+// Dying far from the spawn point and restarting: from the first frames of the new run the camera
+// stands behind the castle at its framing distance, looking at it, instead of flying back to it
+// through the field (and through the castle) from where the old run ended.
+TEST(DefaultScene, ARestartFarFromTheSpawnFramesTheCastleAtOnce) {
+    Game g;
+    g.LetIn();
+    g.input().QueueKey(KeyCode::W, true);
+    g.world.Seconds(4.0f);
+    ASSERT_GT(g.at().z, 20.0f);
+    for (int i = 0; i < 10 && !g.castle()->IsDead(); ++i) g.Press(KeyCode::K);
+    ASSERT_TRUE(g.castle()->IsDead());
+    g.input().QueueKey(KeyCode::W, false);
+    g.world.Seconds(0.5f);
+    g.Press(KeyCode::Return);
+    const engine::FollowRig* rig = game::MainCamera::Instance->VirtualCamera();
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        g.world.Frame();
+        const engine::Transform* camera = engine::Camera::main()->transform();
+        const Vector3 toCastle = g.at() - camera->position();
+        EXPECT_NEAR(engine::Magnitude(toCastle), rig->cameraDistance, 2.0f);
+        EXPECT_GT(engine::Dot(engine::Normalize(toCastle), camera->forward()), 0.8f) << "the castle is ahead";
+    }
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
 // A delivery holds the castle while the throttle is held: its drive sphere stays under it, and the
 // castle leaves at its own speed once let go.
 TEST(DefaultScene, AfterADeliveryTheCastleLeavesAtItsOwnSpeed) {

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
-#include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/entity/Resource.h"
 #include "game/core/camera/MainCamera.h"
@@ -43,14 +42,6 @@ PoolableType CoinOf(ResourceType type) {
         case ResourceType::Diamonds: return PoolableType::Diamonds;
         default: return PoolableType::Gold;
     }
-}
-
-// What the camera follows while the castle drives: its chassis's body point.
-engine::Transform* CastleCameraTarget(PlayerCastle* player) {
-    ChassisBase* chassis = player ? player->CurrentChassis() : nullptr;
-    if (!chassis) return nullptr;
-    if (engine::Transform* bodyPoint = chassis->PointCastleBody()) return bodyPoint;
-    return chassis->transform();
 }
 
 }  // namespace
@@ -138,7 +129,7 @@ void ResourceCollectionArea::Release() {
     if (!cameraMoved) return;
     cameraMoved = false;
     engine::FollowRig* rig = MainCamera::Instance ? MainCamera::Instance->VirtualCamera() : nullptr;
-    engine::Transform* castle = CastleCameraTarget(player);
+    engine::Transform* castle = player ? player->CameraTarget() : nullptr;
     // Someone else who took the camera meanwhile keeps it.
     if (rig && castle && rig->Follow.Get() == pointCamera.Get()) MainCamera::Instance->SetTarget(castle);
 }

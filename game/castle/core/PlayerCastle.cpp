@@ -95,6 +95,13 @@ engine::GameObject* PlayerCastle::Chassis() const {
     return chassis ? chassis->gameObject() : nullptr;
 }
 
+engine::Transform* PlayerCastle::CameraTarget() const {
+    ChassisBase* chassis = currentChassis.Get();
+    if (!chassis) return nullptr;
+    if (engine::Transform* bodyPoint = chassis->PointCastleBody()) return bodyPoint;
+    return chassis->transform();
+}
+
 engine::Rigidbody* PlayerCastle::Rigidbody() const {
     ChassisBase* chassis = currentChassis.Get();
     return chassis ? chassis->Rigidbody() : nullptr;

@@ -52,6 +52,8 @@ public:
 
     // The current chassis's scene object: what units, groups and the guidance line target.
     engine::GameObject* Chassis() const;
+    // What the camera follows while the castle drives: the chassis's body point, else the chassis.
+    engine::Transform* CameraTarget() const;
     // The current chassis's rigid body.
     engine::Rigidbody* Rigidbody() const;
     // The body's stamina point.

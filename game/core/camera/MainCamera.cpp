@@ -42,9 +42,19 @@ void MainCamera::SetTarget(engine::Transform* target) {
             glide->transform()->SetPosition(start + (goal->position() - start) * engine::Mathf::Clamp01(progress));
         })
         .SetLink(this)
+        .SetTarget(static_cast<const void*>(this))
         .OnComplete([goal, rigRef] {
             if (goal && rigRef) rigRef->Follow = goal.Get();
         });
+}
+
+void MainCamera::CutTo(engine::Transform* target) {
+    engine::FollowRig* rig = _virtualCamera.Get();
+    if (!target || !rig) return;
+    // A glide still running would pull the rig back to where it started.
+    engine::Tween::Kill(static_cast<const void*>(this));
+    rig->Follow = target;
+    rig->SnapNextUpdate();
 }
 
 void MainCamera::SetDistance(int value) {

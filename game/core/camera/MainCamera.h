@@ -27,6 +27,9 @@ public:
 
     // Glides the rig to follow the target over 0.6 s; a null target is ignored.
     void SetTarget(engine::Transform* target);
+    // Follows the target at once, the camera placed at its framing spot on the next update and any
+    // glide dropped: for a target that was just put somewhere else. A null target is ignored.
+    void CutTo(engine::Transform* target);
     // The rig's framing distance.
     void SetDistance(int value);
 

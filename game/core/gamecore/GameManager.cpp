@@ -20,6 +20,7 @@
 #include "game/castle/modules/ModuleData.h"
 #include "game/core/AllCastleFeatures.h"
 #include "game/core/ConfigurateCastle.h"
+#include "game/core/camera/MainCamera.h"
 #include "game/core/progression/PlayerConfigurationSO.h"
 #include "game/core/progression/UpgradeManagerSO.h"
 #include "game/core/sound/MusicManager.h"
@@ -31,6 +32,10 @@ namespace game {
 ENGINE_STATIC_RESET(GameManager::Instance);
 
 namespace {
+
+void FrameRestartedCastle(const PlayerCastle& castle) {
+    if (MainCamera* camera = MainCamera::Instance) camera->CutTo(castle.CameraTarget());
+}
 
 // The catalogue entry at a saved index. A stale or edited index outside the list reads as the
 // default selection: the first entry when one is required, none otherwise; an empty list gives none.
@@ -190,6 +195,9 @@ engine::Task<> GameManager::RestartSteps() {
             chassis->transform()->SetLocalPosition(engine::Vector3(0.0f));
             chassis->transform()->SetLocalRotation(engine::Identity());
         }
+        // The castle was somewhere else a moment ago: the camera frames it where it stands now
+        // instead of flying back to it through the field.
+        if (frame == 0) FrameRestartedCastle(*castle);
     }
     // The rebuild keeps the motion it found; the castle of a new run starts still, whatever the
     // dead one was doing.

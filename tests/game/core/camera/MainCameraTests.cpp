@@ -98,6 +98,28 @@ TEST(MainCamera, WithoutATargetNothingHappensAndWithoutAPointTheRigCutsOver) {
     EXPECT_EQ(f.rig->Follow.Get(), b);
 }
 
+// A cut drops the glide under way: the rig follows the new target at once, the camera stands at
+// its framing spot on the next frame, and the dropped glide never takes the rig back.
+TEST(MainCamera, ACutFollowsTheTargetAtOnceAndDropsARunningGlide) {
+    CameraFixture f;
+    engine::Transform* old = f.Target("Old", {0, 0, 40});
+    f.rig->Follow = old;
+    f.world.Frame();
+    engine::Transform* glideGoal = f.Target("Glide goal", {20, 0, 40});
+    f.camera->SetTarget(glideGoal);
+    f.world.Frames(5);
+    engine::Transform* spawn = f.Target("Spawn", {0, 0, 0});
+    f.camera->CutTo(spawn);
+    EXPECT_EQ(f.rig->Follow.Get(), spawn);
+    f.world.Frame();
+    ExpectNear(f.rig->transform()->position(), f.rig->DesiredPosition(), 1e-3f);
+    EXPECT_NEAR(engine::Distance(f.rig->transform()->position(), spawn->position()), f.rig->cameraDistance, 1e-3f);
+    f.world.Seconds(1.0f);
+    EXPECT_EQ(f.rig->Follow.Get(), spawn);
+    f.camera->CutTo(nullptr);
+    EXPECT_EQ(f.rig->Follow.Get(), spawn);
+}
+
 // Framed from the default distance first, the camera eases out to the new one and stays there.
 TEST(MainCamera, SetDistanceMovesTheCameraToThatDistanceFromItsTarget) {
     CameraFixture f;
