@@ -21,6 +21,9 @@ using engine::PrimitiveType;
 using engine::Vector3;
 
 constexpr float kGroundSize = 160.0f;
+constexpr float kFarFieldsSize = 600.0f;
+constexpr float kWallThickness = 1.0f;
+constexpr float kWallHeight = 1.5f;
 
 GameObject* Shape(engine::Engine& engine, const char* name, PrimitiveType type, const Vector3& position,
                   const Vector3& scale, const engine::Color& color, float yaw = 0.0f) {
@@ -62,6 +65,20 @@ void BuildLandscape(engine::Engine& engine) {
     groundCollider->size = {10.0f, 0.1f, 10.0f};
     ground->AddComponent<engine::NavMeshSource>()->SetBox({0, -0.05f, 0}, {10.0f, 0.1f, 10.0f},
                                                           engine::NavMeshSource::Kind::Walkable);
+
+    // Beyond the wall the land goes on to the horizon for the eye only, so a camera behind a
+    // castle at the wall looks at fields, not at the sky under the world.
+    Shape(engine, "Far Fields", PrimitiveType::Plane, Vector3(0.0f, -0.05f, 0.0f),
+          {kFarFieldsSize / 10.0f, 1.0f, kFarFieldsSize / 10.0f}, {0.32f, 0.5f, 0.28f, 1});
+
+    // A low wall round the edge: past it there is no ground, and a castle driven off would fall for
+    // ever, neither dead nor able to come back.
+    const float edge = kGroundSize * 0.5f - kWallThickness * 0.5f;
+    const engine::Color wall{0.55f, 0.52f, 0.48f, 1};
+    Block(engine, kFieldWallName, {kGroundSize, 0, kWallThickness}, {0, 0, edge}, kWallHeight, wall);
+    Block(engine, kFieldWallName, {kGroundSize, 0, kWallThickness}, {0, 0, -edge}, kWallHeight, wall);
+    Block(engine, kFieldWallName, {kWallThickness, 0, kGroundSize}, {edge, 0, 0}, kWallHeight, wall);
+    Block(engine, kFieldWallName, {kWallThickness, 0, kGroundSize}, {-edge, 0, 0}, kWallHeight, wall);
 
     Block(engine, "Grey Rock", {3.0f, 0, 2.5f}, {11, 0, 14}, 2.0f, {0.5f, 0.5f, 0.52f, 1}, 20.0f);
     Block(engine, "Dark Rock", {2.0f, 0, 2.0f}, {-9, 0, 22}, 1.4f, {0.28f, 0.28f, 0.3f, 1}, -35.0f);

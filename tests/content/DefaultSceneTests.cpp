@@ -318,6 +318,20 @@ TEST(DefaultScene, ARestartFarFromTheSpawnFramesTheCastleAtOnce) {
     EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
 }
 
+// Driven straight at the edge of the field, the castle stops at its wall instead of falling off the
+// world for ever (neither dead nor able to come back).
+TEST(DefaultScene, TheFieldsWallStopsACastleDrivenOffItsEdge) {
+    Game g;
+    g.LetIn();
+    g.input().QueueKey(KeyCode::S, true);
+    g.world.Seconds(14.0f);
+    EXPECT_GT(g.at().z, -80.0f);
+    EXPECT_LT(g.at().z, -75.0f) << "it reached the wall";
+    EXPECT_NEAR(g.at().y, 1.0f, 0.3f);
+    g.input().QueueKey(KeyCode::S, false);
+    EXPECT_EQ(g.world.ErrorCount(), 0) << Lines();
+}
+
 // A delivery holds the castle while the throttle is held: its drive sphere stays under it, and the
 // castle leaves at its own speed once let go.
 TEST(DefaultScene, AfterADeliveryTheCastleLeavesAtItsOwnSpeed) {
