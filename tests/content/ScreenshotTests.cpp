@@ -104,8 +104,9 @@ TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
         }
     // Sky above the horizon is the camera's blue; the ground is green wherever the castle's own
     // range marks don't cover it, so a strip near the horizon is searched.
-    // Between the title and the lives bar the HUD leaves the sky bare.
-    const Pixel sky = pic.At(460, 60);
+    // Between the title and the lives bar the HUD leaves the sky bare; the land reaches the horizon
+    // a little below.
+    const Pixel sky = pic.At(460, 40);
     EXPECT_GT(sky.b, sky.r + 40);
     int green = 0;
     for (int y = 150; y < 200; y += 5)
