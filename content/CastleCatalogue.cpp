@@ -35,6 +35,7 @@ std::shared_ptr<game::ChassisData> WheelsLine(const WheelsLook& look, const char
     data->typeModule = game::TypeModule::Chassis;
     data->location = game::Location::Chassis;
     data->chassisType = game::ChassisType::Wheels;
+    data->name = look.name;
     data->nameData = title;
     data->description = description;
     data->icon = look.name;

@@ -10,6 +10,7 @@
 #include "content/RunStarter.h"
 #include "content/hud/HealthBars.h"
 #include "content/hud/HudIcons.h"
+#include "content/play/CastleBuilderScreen.h"
 #include "content/play/DataObjects.h"
 #include "content/play/DebugTools.h"
 #include "content/play/PausePanel.h"
@@ -120,6 +121,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     BuildHud(engine);
     BuildHealthBars(engine);
     StartScreen* startScreen = BuildPlayContent(engine);
+    BuildCastleBuilder(startScreen, catalogue);
     BuildQuests(engine);
 
     auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();

@@ -1,5 +1,6 @@
 #include "content/GameReport.h"
 
+#include "content/play/CastleBuilderScreen.h"
 #include "content/play/DebugTools.h"
 #include "content/play/PausePanel.h"
 #include "content/play/PoolContent.h"
@@ -193,6 +194,7 @@ nlohmann::json GameReport(engine::Engine& engine) {
         return false;
     };
     if (shown(kStartScreenName)) screens.push_back("start");
+    if (shown(kCastleBuilderName)) screens.push_back("builder");
     if (shown(kPausePanelName)) screens.push_back("pause");
     if (shown(kQuestDialogName)) screens.push_back("quest");
     if (shown(kQuestLogName)) screens.push_back("questLog");

@@ -51,6 +51,7 @@ std::shared_ptr<game::NormalCaptainData> NormalCaptain() {
     auto record = std::make_shared<game::NormalCaptainData>();
     record->typeModule = game::TypeModule::Captain;
     record->location = game::Location::Captain;
+    record->name = "TobrekCaptain";
     record->nameData = "Тобрек";
     record->description = "Надёжный капитан без особых умений";
     record->icon = "captain_tobrek";
@@ -66,6 +67,7 @@ std::shared_ptr<game::PirateCaptainData> PirateCaptain() {
     auto record = std::make_shared<game::PirateCaptainData>();
     record->typeModule = game::TypeModule::Captain;
     record->location = game::Location::Captain;
+    record->name = "PirateCaptain";
     record->nameData = "Пират";
     record->description = "Любит пушки, и пушки любят его";
     record->icon = "captain_pirate";
@@ -78,8 +80,10 @@ std::shared_ptr<game::PirateCaptainData> PirateCaptain() {
 }
 
 template <typename Record>
-std::shared_ptr<Record> Artifact(const char* name, const char* description, const char* icon, int gold) {
+std::shared_ptr<Record> Artifact(const char* asset, const char* name, const char* description, const char* icon,
+                                 int gold) {
     auto record = std::make_shared<Record>();
+    record->name = asset;
     record->nameData = name;
     record->description = description;
     record->icon = icon;
@@ -93,14 +97,14 @@ void AddDefaultCaptainsAndArtifacts(game::AllCastleFeatures& catalogue) {
     catalogue.captain_AllData.push_back(NormalCaptain());
     catalogue.captain_AllData.push_back(PirateCaptain());
 
-    auto catalyst =
-        Artifact<game::ArtifactDate_Catalyst>("Катализатор", "Замок едет быстрее", "artifact_catalyst", 300);
+    auto catalyst = Artifact<game::ArtifactDate_Catalyst>("Catalyst", "Катализатор", "Замок едет быстрее",
+                                                          "artifact_catalyst", 300);
     catalyst->extraSpeedBoosting = 0.1f;
-    auto staff =
-        Artifact<game::ArtifactDate_ShepherdsStaff>("Посох пастуха", "Золото за съеденных овец", "artifact_staff", 300);
+    auto staff = Artifact<game::ArtifactDate_ShepherdsStaff>("ShepherdsStaff", "Посох пастуха",
+                                                             "Золото за съеденных овец", "artifact_staff", 300);
     staff->extraGold = 1;
-    auto food = Artifact<game::ArtifactDate_FoodForTeam>("Еда для команды", "Команда перезаряжается быстрее",
-                                                         "artifact_food", 300);
+    auto food = Artifact<game::ArtifactDate_FoodForTeam>("FoodForTeam", "Еда для команды",
+                                                         "Команда перезаряжается быстрее", "artifact_food", 300);
     food->extraCooldown = -0.1f;
     catalogue.artifact_AllData.push_back(catalyst);
     catalogue.artifact_AllData.push_back(staff);

@@ -32,6 +32,7 @@ void SetStats(game::ModuleData& record, const ModuleStats& stats) {
 std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, const ModuleStats& stats,
                                                    const ModuleBuilder& build) {
     auto record = std::make_shared<game::ModuleData>();
+    record->name = line.kind;
     record->nameData = line.name;
     record->description = line.description;
     record->location = line.location;

@@ -6,6 +6,7 @@
 #include "game/castle/core/PlayerCastle.h"
 #include "game/core/gamecore/GameCicle.h"
 #include "game/core/gamecore/GameManager.h"
+#include "game/ui/new/BuilderCastleUI.h"
 
 namespace content {
 
@@ -15,8 +16,18 @@ void StartScreen::HoldRun() {
     game::GameCicle::Instance->StartPauseGame();
 }
 
+namespace {
+
+// The engine's any-key counts mouse buttons too; on the builder those are its own presses.
+bool KeyboardKeyHeld() {
+    using engine::Input;
+    return Input::anyKey() && !Input::GetMouseButton(0) && !Input::GetMouseButton(1) && !Input::GetMouseButton(2);
+}
+
+}  // namespace
+
 void StartScreen::Update() {
-    if (engine::Input::anyKey() || engine::Input::GetMouseButtonDown(0)) Dismiss();
+    if (builder ? KeyboardKeyHeld() : engine::Input::anyKey() || engine::Input::GetMouseButtonDown(0)) Dismiss();
 }
 
 void StartScreen::OnDestroy() {
@@ -25,10 +36,19 @@ void StartScreen::OnDestroy() {
 }
 
 void StartScreen::Dismiss() {
+    if (game::BuilderCastleUI* castleBuilder = builder.Get(); castleBuilder && gameObject()->activeSelf()) {
+        castleBuilder->StartRun();
+        return;
+    }
     dismissedFrame = engine::Time::frameCount();
     gameObject()->SetActive(false);
     LetGo();
     if (!game::PlayerCastle::Instance && game::GameManager::Instance) game::GameManager::Instance->StartGame();
+}
+
+void StartScreen::LetPlayerIn() {
+    dismissedFrame = engine::Time::frameCount();
+    LetGo();
 }
 
 bool StartScreen::InTheWay() const {

@@ -12,6 +12,7 @@ namespace {
 template <typename Json>
 void WriteJson(Json& json, const ScriptableData& data) {
     if (!json.is_object()) json = Json::object();
+    json["name"] = data.name;
     json["typeModule"] = static_cast<int32_t>(data.typeModule);
     json["location"] = static_cast<int32_t>(data.location);
     json["nameData"] = data.nameData;
@@ -48,6 +49,7 @@ void ReadText(const Json& json, const char* member, std::string& field) {
 template <typename Json>
 void ReadJson(const Json& json, ScriptableData& data) {
     if (!json.is_object()) throw std::invalid_argument("ScriptableData is not a JSON object");
+    ReadText(json, "name", data.name);
     ReadEnum(json, "typeModule", data.typeModule);
     ReadEnum(json, "location", data.location);
     ReadText(json, "nameData", data.nameData);

@@ -19,6 +19,8 @@ public:
     TypeModule typeModule = TypeModule::None;
     // The mount the part sits on.
     Location location = Location::None;
+    // The data object's own name (its asset name), as the castle builder shows it.
+    std::string name;
     // Display name.
     std::string nameData = "name";
     // Display description.
@@ -34,7 +36,7 @@ protected:
 
 inline ScriptableData::~ScriptableData() = default;
 
-// Writes the base fields (typeModule, location, nameData, description, icon, cost) into an object;
+// Writes the base fields (name, typeModule, location, nameData, description, icon, cost) into an object;
 // the enumerations as their numbers.
 void to_json(nlohmann::json& json, const ScriptableData& data);
 // As above, keeping member order.

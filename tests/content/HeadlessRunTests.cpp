@@ -54,7 +54,7 @@ TEST(HeadlessRun, WithoutInputTheRunWaitsBehindTheStartScreenAndThePauseKeyOpens
         const char* music;
     };
     const Case cases[] = {
-        {"", {"start"}, "menu"},
+        {"", {"start", "builder"}, "menu"},
         {"1.0 key Return down\n1.1 key Return up\n1.5 key P down\n1.6 key P up\n", {"pause"}, "menu"},
         {"1.0 key Return down\n1.1 key Return up\n", nlohmann::json::array(), "calm"},
     };

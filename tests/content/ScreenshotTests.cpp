@@ -74,8 +74,11 @@ Picture Load(const std::string& path) {
 TEST(CastleProgram, ScreenshotShowsTheLitTestScene) {
     SKIP_WITHOUT_OFFSCREEN_DRAWING();
     TempDirectory dir;
+    // In past the castle builder first, which covers the middle of the view.
+    dir.Write("timeline.txt", "0.1 key Return down\n0.6 key Return up\n");
     ASSERT_EQ(
-        RunCastle("play --screenshot shot.png --seconds 1 --size 640x360 --seed 7 --data-dir prefs --report r.json",
+        RunCastle("play --screenshot shot.png --seconds 1 --size 640x360 --seed 7 --data-dir prefs --report r.json "
+                  "--input timeline.txt",
                   dir),
         0)
         << ReadFile(dir / "err.txt");

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/debug/DebagAddArtifacts.h"
+#include "game/ui/new/BuilderCastleUI.h"
 #include "game/debug/DebagAddModules.h"
 
 namespace game {
@@ -18,6 +19,15 @@ void UniversalButton::Bind(const std::string& sprite, std::function<void()> onCl
         target->onClick.AddListener(std::move(onClick));
     }
     if (activate) gameObject()->SetActive(true);
+}
+
+void UniversalButton::Init(BuilderCastleUI* builderCastleUI, ConfigurateType type, int index,
+                           const std::string& sprite) {
+    engine::Ref<BuilderCastleUI> builder(builderCastleUI);
+    engine::Ref<UniversalButton> self(this);
+    Bind(sprite, [builder, self, type, index] {
+        if (builder && self) builder->Select(self.Get(), type, index);
+    });
 }
 
 void UniversalButton::Init(DebagAddModules* debagAddModules, int index, const std::string& sprite) {
@@ -54,6 +64,10 @@ void UniversalButton::Selected() {
 
 void UniversalButton::DeSelected() {
     if (engine::Image* frame = selecter.Get()) frame->SetEnabled(false);
+}
+
+void UniversalButton::Locked(bool locked) {
+    if (engine::Image* mark = _iconBlock.Get()) mark->gameObject()->SetActive(locked);
 }
 
 void UniversalButton::SetCaption(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/ConfigurateType.h"
 
 namespace engine {
 class Button;
@@ -15,6 +16,7 @@ class Text;
 namespace game {
 
 class ArtifactBase;
+class BuilderCastleUI;
 class DebagAddArtifacts;
 class DebagAddModules;
 
@@ -35,6 +37,8 @@ public:
 
     engine::Button* Button() const { return button.Get(); }
 
+    // A builder grid button: clicking picks the item of the type at index on the builder.
+    void Init(BuilderCastleUI* builderCastleUI, ConfigurateType type, int index, const std::string& sprite);
     // An option of the add-module panel: clicking selects the catalogue module at index.
     void Init(DebagAddModules* debagAddModules, int index, const std::string& sprite);
     // A fitted artifact of the artifact panel.
@@ -48,6 +52,8 @@ public:
     void DeSelected();
     // Writes the item's name into the caption, if there is one.
     void SetCaption(const std::string& text);
+    // The lock mark over the icon, for an item that cannot be picked.
+    void Locked(bool locked);
 
 protected:
     // Sets the icon, replaces every click reaction by this one and shows the button.
