@@ -18,6 +18,7 @@
 #include "content/play/QuestContent.h"
 #include "content/play/ServicesContent.h"
 #include "content/play/StartScreen.h"
+#include "content/play/UpgradeScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QuaternionMath.h"
@@ -122,6 +123,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     BuildHealthBars(engine);
     StartScreen* startScreen = BuildPlayContent(engine);
     BuildCastleBuilder(startScreen, catalogue);
+    if (startScreen) BuildUpgradeScreen(startScreen->transform()->parent()->gameObject(), catalogue, startScreen);
     BuildQuests(engine);
 
     auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();

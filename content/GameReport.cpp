@@ -2,9 +2,11 @@
 
 #include "content/play/CastleBuilderScreen.h"
 #include "content/play/DebugTools.h"
+#include "content/play/PartsScreens.h"
 #include "content/play/PausePanel.h"
 #include "content/play/PoolContent.h"
 #include "content/play/QuestContent.h"
+#include "content/play/UpgradeScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -195,6 +197,10 @@ nlohmann::json GameReport(engine::Engine& engine) {
     };
     if (shown(kStartScreenName)) screens.push_back("start");
     if (shown(kCastleBuilderName)) screens.push_back("builder");
+    if (shown(kUpgradeScreenName)) screens.push_back("upgrade");
+    if (shown(kModuleChoiceName)) screens.push_back("modules");
+    if (shown(kAbilityViewName)) screens.push_back("abilities");
+    if (shown(kLevelDialogName)) screens.push_back("level");
     if (shown(kPausePanelName)) screens.push_back("pause");
     if (shown(kQuestDialogName)) screens.push_back("quest");
     if (shown(kQuestLogName)) screens.push_back("questLog");

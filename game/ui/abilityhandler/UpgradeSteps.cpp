@@ -122,6 +122,34 @@ UpgradeStep BodyStep(UpgradeStat stat, const UpgradeData_Basic& record, const Ca
     return step;
 }
 
+StatTexts ModuleStatTexts(UpgradeStat stat, const ModuleData& d) {
+    switch (stat) {
+        case UpgradeStat::Charges: return {d.nameCharges, d.infoCharges, d.spriteCharges};
+        case UpgradeStat::Cooldown: return {d.nameCooldown, d.infoCooldown, d.spriteCooldown};
+        default: return {d.nameDamage, d.infoDamage, d.spriteDamage};
+    }
+}
+
+StatTexts BodyStatTexts(UpgradeStat stat, const CastleBodyDate& b) {
+    switch (stat) {
+        case UpgradeStat::Speed: return {b.nameSpeed, b.infoSpeed, b.spriteSpeed};
+        case UpgradeStat::Tank: return {b.nameTank, b.infoTank, b.spriteTank};
+        default: return {b.nameLives, b.infoLives, b.spriteLives};
+    }
+}
+
+const char* RowLogName(UpgradeStat stat) {
+    switch (stat) {
+        case UpgradeStat::Damage: return "Init_Damage";
+        case UpgradeStat::Charges: return "Init_Charges";
+        case UpgradeStat::Cooldown: return "Init_Cooldown";
+        case UpgradeStat::Lives: return "Init_Lives";
+        case UpgradeStat::Speed: return "Init_Speed";
+        case UpgradeStat::Tank: return "Init_Tank";
+    }
+    return "";
+}
+
 bool BuyModuleStep(UpgradeStat stat, const std::shared_ptr<ModuleData>& data, int index, const UpgradeStep& step) {
     UpgradeManagerSO* store = UpgradeManagerSO::Instance();
     ResourceManager* wallet = ResourceManager::Instance();

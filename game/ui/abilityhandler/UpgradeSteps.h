@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "game/core/CurrencyCost.h"
 #include "game/core/ResourceType.h"
@@ -43,6 +44,17 @@ struct StepRules {
 UpgradeStep ModuleStep(UpgradeStat stat, const UpgradeData_Module& record, const ModuleData& data, StepRules rules);
 // The next step of a body stat (lives, speed, tank); lives are whole, rounded half to even.
 UpgradeStep BodyStep(UpgradeStat stat, const UpgradeData_Basic& record, const CastleBodyDate& body);
+
+// A stat's display name, description and picture.
+struct StatTexts {
+    std::string name;
+    std::string info;
+    std::string sprite;
+};
+StatTexts ModuleStatTexts(UpgradeStat stat, const ModuleData& data);
+StatTexts BodyStatTexts(UpgradeStat stat, const CastleBodyDate& body);
+// The log line a row writes when it is filled: "Init_Damage", "Init_Lives"...
+const char* RowLogName(UpgradeStat stat);
 
 // Pays for a module step and writes it into the stored record; false (nothing paid) when the step
 // raises nothing, the store cannot keep it or the wallet cannot pay.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/debug/DebagAddArtifacts.h"
+#include "game/ui/abilityhandler/UI_ModuleHandler.h"
 #include "game/ui/new/BuilderCastleUI.h"
 #include "game/debug/DebagAddModules.h"
 
@@ -56,6 +57,18 @@ void UniversalButton::InitAllArtifacts(DebagAddArtifacts* debagAddArtifacts, int
     Bind(sprite, [panel, self, index] {
         if (panel && self) panel->SelectAll(self.Get(), index);
     });
+}
+
+void UniversalButton::InitModuleHandler(UI_ModuleHandler* ui_ModuleHandler, Location location,
+                                        const std::string& sprite, bool block) {
+    engine::Ref<UI_ModuleHandler> screen(ui_ModuleHandler);
+    Bind(block ? (icon ? icon->sprite : std::string()) : sprite,
+         [screen, location] {
+             if (UI_ModuleHandler* s = screen.Get()) s->OpenLocation(location);
+         },
+         false);
+    if (engine::Image* mark = _iconBlock.Get()) mark->gameObject()->SetActive(block);
+    if (engine::Image* image = icon.Get()) image->gameObject()->SetActive(!block);
 }
 
 void UniversalButton::Selected() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/ConfigurateType.h"
+#include "game/core/Location.h"
 
 namespace engine {
 class Button;
@@ -19,6 +20,7 @@ class ArtifactBase;
 class BuilderCastleUI;
 class DebagAddArtifacts;
 class DebagAddModules;
+class UI_ModuleHandler;
 
 // The icon button of the builder, the module-choice tabs and the debug panels: an icon, a
 // selection frame and one click reaction set by whichever initialiser bound it.
@@ -45,6 +47,10 @@ public:
     void Init(DebagAddArtifacts* debagAddArtifacts, std::shared_ptr<ArtifactBase> base, const std::string& sprite);
     // A catalogue artifact of the artifact panel.
     void InitAllArtifacts(DebagAddArtifacts* debagAddArtifacts, int index, const std::string& sprite);
+    // A module-choice tab: the click opens the location's tab. The sprite is set only when not
+    // blocked; the lock mark shows exactly when blocked. The button's activity is left as it was.
+    void InitModuleHandler(UI_ModuleHandler* ui_ModuleHandler, Location location, const std::string& sprite,
+                           bool block);
 
     // Switches the highlight frame on.
     void Selected();
