@@ -1,5 +1,9 @@
 #include "game/ui/abilityhandler/MountLists.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/castle/captain/CaptainDataBase.h"
 #include "game/core/AllCastleFeatures.h"
 
 namespace game {
@@ -18,6 +22,18 @@ const std::vector<std::shared_ptr<ModuleData>>& MountList(const AllCastleFeature
 
 Location MountOf(Location location) {
     return location == Location::Side_Left || location == Location::Side_Right ? Location::Side : location;
+}
+
+void ShowItemInformation(const ScriptableData& item, engine::Image* icon, engine::Text* name, engine::Text* title,
+                         engine::Text* ability) {
+    if (icon) {
+        icon->sprite = item.icon;
+        icon->gameObject()->SetActive(true);
+    }
+    if (name) name->text = item.nameData;
+    if (title) title->text = item.description;
+    const auto* captain = dynamic_cast<const CaptainDataBase*>(&item);
+    if (ability) ability->text = item.typeModule == TypeModule::Captain && captain ? captain->AbilityDescription() : "";
 }
 
 }  // namespace game

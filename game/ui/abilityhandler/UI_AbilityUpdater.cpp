@@ -158,15 +158,7 @@ void UI_AbilityUpdater::UpdateInfoBlock() {
     }
     if (engine::Image* mark = selected.Get()) mark->gameObject()->SetActive(true);
     if (!item) return;
-    if (engine::Image* icon = _itemIcon.Get()) {
-        icon->sprite = item->icon;
-        icon->gameObject()->SetActive(true);
-    }
-    if (engine::Text* t = _text_NameDate.Get()) t->text = item->nameData;
-    if (engine::Text* t = _text_Title.Get()) t->text = item->description;
-    const auto* captain = dynamic_cast<const CaptainDataBase*>(item.get());
-    if (engine::Text* t = _text_Ability.Get())
-        t->text = item->typeModule == TypeModule::Captain && captain ? captain->AbilityDescription() : std::string();
+    ShowItemInformation(*item, _itemIcon.Get(), _text_NameDate.Get(), _text_Title.Get(), _text_Ability.Get());
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "game/core/progression/PlayerConfigurationSO.h"
 #include "game/core/resource/ResourceManager.h"
 #include "game/ui/abilityhandler/UI_ModuleHandler.h"
+#include "game/ui/abilityhandler/UpgradeRow.h"
 #include "game/ui/abilityhandler/UpgradeSteps.h"
-#include "game/ui/abilityhandler/new/UI_UpdaterPanel.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "game/core/progression/UpgradeManagerSO.h"
 #include "game/core/resource/ResourceManager.h"
 #include "game/ui/abilityhandler/MountLists.h"
+#include "game/ui/abilityhandler/UpgradeRow.h"
 #include "game/ui/abilityhandler/UpgradeSteps.h"
 #include "game/ui/abilityhandler/new/UI_UniversalUpdater.h"
 #include "game/ui/abilityhandler/new/UI_UpdaterPanel.h"
