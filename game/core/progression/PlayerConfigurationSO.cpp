@@ -228,43 +228,30 @@ bool PlayerConfigurationSO::IsModuleAvailable(Location location, int index) cons
     return list && Contains(*list, index);
 }
 
-bool PlayerConfigurationSO::CanAddAvailableItem(TypeModule typeModule, Location location, int index) const {
-    const std::vector<int32_t>* list = nullptr;
-    int32_t lowest = -1;
+const std::vector<int32_t>* PlayerConfigurationSO::OwnedList(TypeModule typeModule, Location location,
+                                                             int32_t& lowest) const {
+    lowest = typeModule == TypeModule::Chassis || typeModule == TypeModule::Captain ? 0 : -1;
     switch (typeModule) {
-        case TypeModule::Chassis:
-            list = &available_Chassis;
-            lowest = 0;
-            break;
-        case TypeModule::Captain:
-            list = &available_Captain;
-            lowest = 0;
-            break;
-        case TypeModule::Crew: list = &available_Crew; break;
-        case TypeModule::Module: list = GetModuleListByLocation(location); break;
-        default: break;
+        case TypeModule::Chassis: return &available_Chassis;
+        case TypeModule::Captain: return &available_Captain;
+        case TypeModule::Crew: return &available_Crew;
+        case TypeModule::Module: return GetModuleListByLocation(location);
+        default: return nullptr;
     }
+}
+
+bool PlayerConfigurationSO::CanAddAvailableItem(TypeModule typeModule, Location location, int index) const {
+    int32_t lowest = -1;
+    const std::vector<int32_t>* list = OwnedList(typeModule, location, lowest);
     return list && InRange(index, lowest) && !Contains(*list, index);
 }
 
 bool PlayerConfigurationSO::AddAvailableItem(TypeModule typeModule, Location location, int index) {
-    std::vector<int32_t>* list = nullptr;
     int32_t lowest = -1;
-    switch (typeModule) {
-        case TypeModule::Chassis:
-            list = &available_Chassis;
-            lowest = 0;
-            break;
-        case TypeModule::Captain:
-            list = &available_Captain;
-            lowest = 0;
-            break;
-        case TypeModule::Crew: list = &available_Crew; break;
-        case TypeModule::Module:
-            list = GetModuleListByLocation(location);
-            if (!list) return false;
-            break;
-        default: Debug::LogWarning(Format("Неподдерживаемый TypeModule: {0}", typeModule)); return false;
+    auto* list = const_cast<std::vector<int32_t>*>(OwnedList(typeModule, location, lowest));
+    if (!list) {
+        if (typeModule != TypeModule::Module) Debug::LogWarning(Format("Неподдерживаемый TypeModule: {0}", typeModule));
+        return false;
     }
     // An owned index that no selection can ever hold would be a purchase the player can never use.
     if (!InRange(index, lowest)) {

@@ -134,6 +134,8 @@ public:
     void LoadAvailableItems();
 
 private:
+    // The owned list of a kind (modules: of the mount) and the lowest index it may hold; null for none.
+    const std::vector<int32_t>* OwnedList(TypeModule typeModule, Location location, int32_t& lowest) const;
     bool SelectOwned(std::vector<int32_t>& ownedList, int32_t& field, int index, int32_t lowest,
                      std::string_view refusal);
     bool AddModuleItem(Location location, int index);
