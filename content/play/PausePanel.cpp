@@ -19,6 +19,8 @@ void PausePanel::OnDestroy() {
 
 void PausePanel::Toggle() {
     if (const StartScreen* start = startScreen.Get(); start && start->InTheWay()) return;
+    // One pause switch for everything: a panel opened over another screen's pause would end it on closing.
+    if (!open && game::GameCicle::Instance && game::GameCicle::Instance->pauseStatus) return;
     if (open)
         Close();
     else

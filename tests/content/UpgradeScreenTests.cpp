@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/play/PausePanel.h"
 #include "content/play/UpgradeScreen.h"
 #include "engine/core/Format.h"
 #include "engine/core/Prefab.h"
@@ -99,6 +100,9 @@ TEST(UpgradeScreen, BuysAndFitsAModuleAndItsUpgradeSteps) {
     EXPECT_EQ(record->damage_Auto, step.autoHalf.nextValue);
     EXPECT_EQ(damage->Step().autoCurrent, step.autoHalf.nextValue) << "the row shows the new value";
 
+    // The pause key stays out of the way of the open screen, whose closing alone resumes the game.
+    g.Press(KeyCode::P);
+    EXPECT_FALSE(g.Shown(content::kPausePanelName));
     g.Press(KeyCode::U);
     EXPECT_FALSE(Paused());
     // The next program reads the same step back.
