@@ -34,8 +34,7 @@ game::UniversalButton* GridItem(game::BuilderCastleUI& builder, const std::strin
 int Highlighted(const game::BuilderCastleUI& builder) {
     int lit = 0;
     for (const auto& ref : builder.selectedGroup)
-        if (const game::UniversalButton* b = ref.Get(); b && b->selecter && b->selecter->enabled())
-            ++lit;
+        if (const game::UniversalButton* b = ref.Get(); b && b->selecter && b->selecter->enabled()) ++lit;
     return lit;
 }
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/debug/DebagAddArtifacts.h"
+#include "game/debug/DebagAddModules.h"
 #include "game/ui/abilityhandler/UI_ModuleHandler.h"
 #include "game/ui/new/BuilderCastleUI.h"
-#include "game/debug/DebagAddModules.h"
 
 namespace game {
 
@@ -62,11 +62,12 @@ void UniversalButton::InitAllArtifacts(DebagAddArtifacts* debagAddArtifacts, int
 void UniversalButton::InitModuleHandler(UI_ModuleHandler* ui_ModuleHandler, Location location,
                                         const std::string& sprite, bool block) {
     engine::Ref<UI_ModuleHandler> screen(ui_ModuleHandler);
-    Bind(block ? (icon ? icon->sprite : std::string()) : sprite,
-         [screen, location] {
-             if (UI_ModuleHandler* s = screen.Get()) s->OpenLocation(location);
-         },
-         false);
+    Bind(
+        block ? (icon ? icon->sprite : std::string()) : sprite,
+        [screen, location] {
+            if (UI_ModuleHandler* s = screen.Get()) s->OpenLocation(location);
+        },
+        false);
     if (engine::Image* mark = _iconBlock.Get()) mark->gameObject()->SetActive(block);
     if (engine::Image* image = icon.Get()) image->gameObject()->SetActive(!block);
 }
