@@ -63,4 +63,11 @@ struct DrawRecord {
     float fade = 1.f;
 };
 
+namespace detail {
+// Point lists of the line draws a frame was built with, handed on to the next frame's lines, so a line
+// drawn every frame allocates nothing once its list has grown.
+std::vector<Vector3> TakePointList();
+void KeepPointList(std::vector<Vector3>&& points);
+}  // namespace detail
+
 }  // namespace engine

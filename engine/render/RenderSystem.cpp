@@ -32,6 +32,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame) {
     frame.frameNumber = Time::frameCount();
     frame.screenWidth = Screen::width();
     frame.screenHeight = Screen::height();
+    for (DrawRecord& d : frame.draws) detail::KeepPointList(std::move(d.points));
     frame.draws.clear();
     frame.ui = nullptr;
 

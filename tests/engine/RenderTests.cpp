@@ -274,6 +274,19 @@ TEST(RecordedDraws, LinesInLocalSpaceAreDrawnAtWorldPositions) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->points, (std::vector<Vector3>{{0, 1, 0}, {0, 1, 5}}));
     EXPECT_EQ(lines[0]->startWidth, 0.3f);
+
+    // Later frames draw into the point lists of earlier ones: longer, then shorter, nothing stale.
+    const std::vector<std::vector<Vector3>> shapes = {
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{2, 0, 0}, {3, 0, 0}}, {{4, 0, 0}, {4, 0, 4}, {5, 0, 5}}};
+    for (const auto& shape : shapes) {
+        line->SetPositions(shape.data(), int(shape.size()));
+        world.Frame();
+        const auto drawn = LastFrame(world).DrawsOfKind(DrawKind::Lines);
+        ASSERT_EQ(drawn.size(), 1u);
+        std::vector<Vector3> expected;
+        for (const Vector3& p : shape) expected.push_back(p + Vector3(0, 1, 0));
+        EXPECT_EQ(drawn[0]->points, expected);
+    }
 }
 
 TEST(FollowRigTest, FramesTheTargetAndDrivesTheMainCamera) {

@@ -60,8 +60,10 @@ void GuidanceLine_New::Draw() {
     const engine::Vector3 a = from + engine::Vector3(0.0f, Y_Offset, 0.0f);
     const engine::Vector3 b = goal->position();
 
-    segments.clear();
-    std::vector<engine::Vector3>& segment = segments.emplace_back();
+    // One segment, drawn over last frame's so its points keep their storage.
+    segments.resize(1);
+    std::vector<engine::Vector3>& segment = segments.front();
+    segment.clear();
     segment.reserve(size_t(count));
     size_t appended = 0;
     for (int32_t k = 0; k < count; ++k) {
