@@ -377,6 +377,8 @@ void Log(GameObject* canvas) {
         root.SetActive(false);
     });
 
+    go->AddComponent<QuestLogFollowsProgress>()->log = log;
+
     engine::Button* open = CaptionButton(Place(canvas, "Quest Log Button", {1, 1}, {1, 1}, {200, 70}, {-30, -490}),
                                          "Квесты", {0.9f, 0.9f, 0.95f, 0.9f}, 36);
     open->onClick.AddListener(go, [go] { go->SetActive(!go->activeSelf()); });
@@ -416,6 +418,28 @@ void Tutorial(engine::Engine& engine) {
 }
 
 }  // namespace
+
+// Opening rebuilds the rows anyway.
+void QuestLogFollowsProgress::OnEnable() { stale = false; }
+
+void QuestLogFollowsProgress::Update() {
+    if (listening || !game::QuestManager::Instance) return;
+    listening = true;
+    game::QuestManager::Instance->OnResourceGathered.Add(this, &QuestLogFollowsProgress::MarkStale);
+}
+
+void QuestLogFollowsProgress::LateUpdate() {
+    if (!stale) return;
+    stale = false;
+    if (game::QuestLogPanel* panel = log.Get(); panel && panel->isActiveAndEnabled()) panel->OnResourceGathered();
+}
+
+void QuestLogFollowsProgress::OnDestroy() {
+    if (listening && game::QuestManager::Instance)
+        game::QuestManager::Instance->OnResourceGathered.Remove(this, &QuestLogFollowsProgress::MarkStale);
+}
+
+void QuestLogFollowsProgress::MarkStale(const std::string&, int) { stale = true; }
 
 void BuildQuests(engine::Engine& engine) {
     // Only the castle's drive sphere (on the default layer) enters the quest volumes.

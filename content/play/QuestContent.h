@@ -1,8 +1,16 @@
 #pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
 
 namespace engine {
 class Engine;
 }  // namespace engine
+
+namespace game {
+class QuestLogPanel;
+}  // namespace game
 
 namespace content {
 
@@ -21,6 +29,25 @@ inline constexpr const char* kMainQuestStatusName = "Main Quest";
 // Names of the tutorial's object and of the quest manager's.
 inline constexpr const char* kTutorialName = "Tutorial";
 inline constexpr const char* kQuestManagerName = "Quests";
+
+// Keeps the open quest log's rows in step with progress: a report marks them stale and they are
+// rebuilt after the frame's updates, once the quest manager has counted it.
+class QuestLogFollowsProgress : public engine::Behaviour {
+public:
+    engine::Ref<game::QuestLogPanel> log;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void MarkStale(const std::string& resourceId, int amount);
+
+    bool listening = false;
+    bool stale = false;
+};
 
 // The default game's quests, in the given (current) engine: the quest manager with the main quest,
 // the tutorial (a flag to reach, aliens to eat, the bank to come back to) led by the scene's guidance

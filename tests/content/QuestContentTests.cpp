@@ -35,6 +35,7 @@
 #include "game/core/quest/TrainingQuest.h"
 #include "game/ui/quest/InfoZoneQuest.h"
 #include "game/ui/quest/MainQuestTrackerUI.h"
+#include "game/ui/quest/QuestEntryUI.h"
 #include "game/ui/quest/QuestLogPanel.h"
 #include "game/ui/quest/ZoneQuestButton.h"
 #include "game/units/enemyai/AlienEnemyAI.h"
@@ -256,6 +257,16 @@ TEST(DefaultQuests, TheLogOpensFromItsButtonAndScrollsThroughTheTakenQuests) {
     g.world.Frames(2);
     ASSERT_TRUE(log->gameObject()->activeInHierarchy());
     EXPECT_EQ(log->spawnedEntries.size(), 6u) << "the tutorial's step and five side quests, not the main quest";
+    const auto count = [log](const std::string& title) -> std::string {
+        for (const auto& row : log->spawnedEntries)
+            if (row && row->gameObject()->activeSelf() && row->titleText->text == title) return row->progressText->text;
+        return "no row";
+    };
+    EXPECT_EQ(count("Стрижка"), "0/6");
+    QuestManager::ReportResource(content::kSheepItem, 2);
+    g.world.Frame();
+    EXPECT_EQ(count("Стрижка"), "2/6") << "progress shows while the log is open";
+    EXPECT_EQ(log->spawnedEntries.size(), 6u);
     auto* scroll = log->GetComponentInChildren<engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
