@@ -66,56 +66,74 @@ engine::Color Brighter(const engine::Color& c, float amount) {
 
 }  // namespace
 
+game::WheelsChassis* BuildWheelsChassis(GameObject& root, const WheelsLook& look, int level,
+                                        const std::shared_ptr<game::ChassisData>& record) {
+    const float grow = 1.0f + 0.1f * float(level);
+    // The frame's body: moved by the chassis after the sphere, so it needs no gravity of its own.
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    body->mass = 5.0f;
+    body->angularDrag = 3.0f;
+
+    GameObject* sphereObject = Empty(root, "Drive Sphere", {0, -0.5f, 0});
+    auto* sphere = sphereObject->AddComponent<engine::Rigidbody>();
+    sphere->SetMaxAngularVelocity(100.0f);
+    auto* collider = sphereObject->AddComponent<engine::SphereCollider>();
+    collider->radius = 0.5f;
+
+    GameObject* frame = Empty(root, "Frame", Vector3(0.0f));
+    Part(*frame, "Deck", PrimitiveType::Cube, {0, -0.15f, 0}, {1.9f * grow, 0.3f, 2.5f * grow}, look.frame);
+    Part(*frame, "Bumper", PrimitiveType::Cube, {0, -0.2f, 1.3f * grow}, {1.6f * grow, 0.2f, 0.2f},
+         Brighter(look.frame, 0.25f));
+    const float wheelX = 1.05f * grow, wheelZ = 0.85f * grow, diameter = 0.9f + 0.05f * float(level);
+    GameObject* frontLeft = Empty(*frame, "Front Left", {-wheelX, -0.45f, wheelZ});
+    GameObject* frontRight = Empty(*frame, "Front Right", {wheelX, -0.45f, wheelZ});
+    Wheel(*frontLeft, "Roll", Vector3(0.0f), diameter, look.wheels);
+    Wheel(*frontRight, "Roll", Vector3(0.0f), diameter, look.wheels);
+    GameObject* rearLeft = Wheel(*frame, "Rear Left", {-wheelX, -0.45f, -wheelZ}, diameter, look.wheels);
+    GameObject* rearRight = Wheel(*frame, "Rear Right", {wheelX, -0.45f, -wheelZ}, diameter, look.wheels);
+    GameObject* bodyPoint = Empty(root, "Body Point", {0, 0.05f, 0});
+
+    auto* chassis = root.AddComponent<game::WheelsChassis>();
+    chassis->chassisData = record;
+    chassis->level = level + 1;
+    chassis->castleRigidbody = body;
+    chassis->rb_Dop = sphere;
+    chassis->SphereCollider = collider;
+    chassis->pointCastleBody = bodyPoint->transform();
+    chassis->drivableSurface = MaskOf(kGroundLayer);
+    chassis->TurnSpeed = look.turnSpeed;
+    chassis->Acceleration = 20.0f;
+    chassis->Downforce = 10.0f;
+    chassis->lerpInput = 10.0f;
+    chassis->boostPower = look.boostPower + float(level);
+    chassis->maxBoostTime = look.maxBoostTime;
+    chassis->turnCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    chassis->frictionCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.6f);
+    chassis->BodyMesh = frame->transform();
+    chassis->BodyTilt = 4.0f;
+    chassis->FrontWheels = {frontLeft->transform(), frontRight->transform()};
+    chassis->RearWheels = {rearLeft->transform(), rearRight->transform()};
+    return chassis;
+}
+
+engine::BoxCollider* AddTargetBox(GameObject& root, int layer, const Vector3& size) {
+    // On the entity's own object, so the other side's scans and blasts find the entity through it;
+    // a trigger, so it neither drives nor stops anything.
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, 0.3f, 0};
+    box->size = size;
+    root.SetLayer(layer);
+    return box;
+}
+
 engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level,
                                      const std::weak_ptr<game::ChassisData>& record) {
     const std::string name = look.name + " L" + std::to_string(level);
     return engine::Prefab(name, [look, level, record](GameObject& root) {
         const float grow = 1.0f + 0.1f * float(level);
-        // The frame's body: moved by the chassis after the sphere, so it needs no gravity of its own.
-        auto* body = root.AddComponent<engine::Rigidbody>();
-        body->useGravity = false;
-        body->mass = 5.0f;
-        body->angularDrag = 3.0f;
-
-        GameObject* sphereObject = Empty(root, "Drive Sphere", {0, -0.5f, 0});
-        auto* sphere = sphereObject->AddComponent<engine::Rigidbody>();
-        sphere->SetMaxAngularVelocity(100.0f);
-        auto* collider = sphereObject->AddComponent<engine::SphereCollider>();
-        collider->radius = 0.5f;
-
-        GameObject* frame = Empty(root, "Frame", Vector3(0.0f));
-        Part(*frame, "Deck", PrimitiveType::Cube, {0, -0.15f, 0}, {1.9f * grow, 0.3f, 2.5f * grow}, look.frame);
-        Part(*frame, "Bumper", PrimitiveType::Cube, {0, -0.2f, 1.3f * grow}, {1.6f * grow, 0.2f, 0.2f},
-             Brighter(look.frame, 0.25f));
-        const float wheelX = 1.05f * grow, wheelZ = 0.85f * grow, diameter = 0.9f + 0.05f * float(level);
-        GameObject* frontLeft = Empty(*frame, "Front Left", {-wheelX, -0.45f, wheelZ});
-        GameObject* frontRight = Empty(*frame, "Front Right", {wheelX, -0.45f, wheelZ});
-        Wheel(*frontLeft, "Roll", Vector3(0.0f), diameter, look.wheels);
-        Wheel(*frontRight, "Roll", Vector3(0.0f), diameter, look.wheels);
-        GameObject* rearLeft = Wheel(*frame, "Rear Left", {-wheelX, -0.45f, -wheelZ}, diameter, look.wheels);
-        GameObject* rearRight = Wheel(*frame, "Rear Right", {wheelX, -0.45f, -wheelZ}, diameter, look.wheels);
-        GameObject* bodyPoint = Empty(root, "Body Point", {0, 0.05f, 0});
-
-        auto* chassis = root.AddComponent<game::WheelsChassis>();
-        chassis->chassisData = record.lock();
-        chassis->level = level + 1;
-        chassis->castleRigidbody = body;
-        chassis->rb_Dop = sphere;
-        chassis->SphereCollider = collider;
-        chassis->pointCastleBody = bodyPoint->transform();
-        chassis->drivableSurface = MaskOf(kGroundLayer);
-        chassis->TurnSpeed = look.turnSpeed;
-        chassis->Acceleration = 20.0f;
-        chassis->Downforce = 10.0f;
-        chassis->lerpInput = 10.0f;
-        chassis->boostPower = look.boostPower + float(level);
-        chassis->maxBoostTime = look.maxBoostTime;
-        chassis->turnCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-        chassis->frictionCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.6f);
-        chassis->BodyMesh = frame->transform();
-        chassis->BodyTilt = 4.0f;
-        chassis->FrontWheels = {frontLeft->transform(), frontRight->transform()};
-        chassis->RearWheels = {rearLeft->transform(), rearRight->transform()};
+        game::WheelsChassis* chassis = BuildWheelsChassis(root, look, level, record.lock());
         auto* hum = root.AddComponent<engine::AudioSource>();
         hum->SetClip(Sounds().engineHum);
         hum->loop = true;
@@ -135,6 +153,8 @@ engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level,
         chassis->basicEntity->_collider = box;
         // The castle's own lives bar with its trail, over the keep.
         AddOwnLivesBar(root, *chassis->basicEntity, 3.0f + 0.3f * float(level), 2.2f * grow);
+        // What the enemy castles' weapons find.
+        AddTargetBox(root, kPlayerLayer, box->size);
     });
 }
 

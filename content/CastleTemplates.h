@@ -5,8 +5,14 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Types.h"
 
+namespace engine {
+class BoxCollider;
+class GameObject;
+}  // namespace engine
+
 namespace game {
 class ChassisData;
+class WheelsChassis;
 }  // namespace game
 
 namespace content {
@@ -30,6 +36,13 @@ struct WheelsLook {
     float maxBoostTime = 3.0f;
 };
 
+// The wheeled chassis of a level on a template's root: frame body, drive sphere, frame and wheels
+// and the body point; no entity.
+game::WheelsChassis* BuildWheelsChassis(engine::GameObject& root, const WheelsLook& look, int level,
+                                        const std::shared_ptr<game::ChassisData>& record);
+// A trigger box on the root (the entity's object) on the given layer, so the other side's scans
+// and blasts find the chassis entity through it.
+engine::BoxCollider* AddTargetBox(engine::GameObject& root, int layer, const engine::Vector3& size);
 // One level of a wheeled chassis: the frame rides on a hidden drive sphere, four wheels turn with
 // it, the castle body sits on its body point. The record is named weakly (it owns its templates).
 engine::Prefab WheelsChassisTemplate(const WheelsLook& look, int level, const std::weak_ptr<game::ChassisData>& record);

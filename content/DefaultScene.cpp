@@ -7,7 +7,9 @@
 #include "content/GameSounds.h"
 #include "content/Hud.h"
 #include "content/Landscape.h"
+#include "content/Layers.h"
 #include "content/RunStarter.h"
+#include "content/enemies/EnemyCastles.h"
 #include "content/hud/HealthBars.h"
 #include "content/hud/HudIcons.h"
 #include "content/play/CastleBuilderScreen.h"
@@ -108,6 +110,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     sun->transform()->SetRotation(engine::Euler(50, 30, 0));
     sun->AddComponent<engine::Light>();
 
+    ApplyLayerMatrix();
     BuildLandscape(engine);
     GameObject* spawn = engine.CreateGameObject(kSpawnPointName);
     spawn->transform()->SetPosition(kSpawn);
@@ -125,6 +128,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     BuildCastleBuilder(startScreen, catalogue);
     if (startScreen) BuildUpgradeScreen(startScreen->transform()->parent()->gameObject(), catalogue, startScreen);
     BuildQuests(engine);
+    BuildEnemyCastles(engine);
 
     auto* manager = engine.CreateGameObject("Game Manager")->AddComponent<game::GameManager>();
     manager->allCastleFeatures = catalogue;

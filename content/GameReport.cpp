@@ -19,7 +19,12 @@
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/core/PlayerCastle.h"
+#include "game/castle/enemy/EnemyCastle_ArcherTower.h"
+#include "game/castle/enemy/EnemyCastle_Bell.h"
+#include "game/castle/enemy/EnemyCastle_Bell_Nav.h"
+#include "game/castle/enemy/EnemyCastle_House.h"
 #include "game/castle/entity/BasicEntity.h"
+#include "game/castle/modules/ModuleBase.h"
 #include "game/core/CurrencyCost.h"
 #include "game/core/adv/ADS_Manager.h"
 #include "game/core/adv/ButtonADVBonus.h"
@@ -127,6 +132,39 @@ void ReportQuests(engine::Engine& engine, nlohmann::json& game) {
     game["quests"] = quests;
 }
 
+const char* EnemyKindOf(const game::CastleBase* castle) {
+    if (dynamic_cast<const game::EnemyCastle_House*>(castle)) return "House";
+    if (dynamic_cast<const game::EnemyCastle_Bell*>(castle)) return "Bell";
+    if (dynamic_cast<const game::EnemyCastle_Bell_Nav*>(castle)) return "BellNav";
+    if (dynamic_cast<const game::EnemyCastle_ArcherTower*>(castle)) return "ArcherTower";
+    return nullptr;
+}
+
+// Every enemy castle, switched off ones included: its kind, where its chassis stands, its health
+// and parts, and what the fleeing kind is doing.
+void ReportEnemyCastles(engine::Engine& engine, nlohmann::json& game) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const game::CastleBase* castle : engine.FindObjectsOfType<game::CastleBase>(true)) {
+        const char* kind = EnemyKindOf(castle);
+        if (!kind) continue;
+        const game::ChassisBase* chassis = castle->CurrentChassis();
+        const engine::Vector3 at = chassis ? chassis->transform()->position() : castle->transform()->position();
+        nlohmann::json c = {
+            {"kind", kind},
+            {"name", castle->gameObject()->name},
+            {"position", {at.x, at.y, at.z}},
+            {"health", {{"current", castle->Health().CurrentHealth()}, {"max", castle->Health().MaxHealth()}}},
+            {"dead", castle->IsDead()},
+            {"active", castle->gameObject()->activeInHierarchy()},
+            {"crew", castle->currentCrew ? castle->currentCrew->gameObject()->name : ""},
+            {"modules", castle->modulesBase.size()}};
+        if (const auto* house = dynamic_cast<const game::EnemyCastle_House*>(castle))
+            c["state"] = house->isRun ? "running" : (house->IsStop ? "standing" : "stopping");
+        list.push_back(c);
+    }
+    game["enemyCastles"] = list;
+}
+
 }  // namespace
 
 nlohmann::json GameReport(engine::Engine& engine) {
@@ -170,6 +208,9 @@ nlohmann::json GameReport(engine::Engine& engine) {
     if (const game::MusicManager* music = game::MusicManager::Instance) game["music"] = MusicName(music->currentState);
     ReportUnits(engine, game);
     ReportQuests(engine, game);
+}
+
+    ReportEnemyCastles(engine, game);
 
     if (const game::ADS_Manager* ads = game::ADS_Manager::Instance) {
         const game::ButtonADVBonus* offer = ads->buttonADVBonus.Get();

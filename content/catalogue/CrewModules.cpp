@@ -93,7 +93,7 @@ game::ModuleBase* BuildRam(GameObject& root, GameObject& model, int level) {
     return m;
 }
 
-game::ModuleBase* BuildMineLayer(GameObject& root, GameObject& model, int level) {
+game::ModuleBase* BuildMineLayer(GameObject& root, GameObject& model, int level, const Aim& aim) {
     auto* m = root.AddComponent<game::BackMineModule>();
     const float grow = 1.0f + 0.1f * static_cast<float>(level);
     Part(model, "Chute", PrimitiveType::Cube, {0, 0, 0}, {0.6f * grow, 0.35f, 0.6f * grow}, kIron);
@@ -101,16 +101,18 @@ game::ModuleBase* BuildMineLayer(GameObject& root, GameObject& model, int level)
     m->pointsEndMine = Empty(root, "Mine Grid", {0, 1.0f, -3.5f})->transform();
     m->pointStartMine = Empty(root, "Mine Start", {0, 1.5f, -1.0f})->transform();
     m->floorLayer = kFloorMask;
+    m->explosionLayer = aim.targetMask;
+    m->mineLayer = aim.shotLayer;
     m->shiftPositionMineSet = 2.5f;
     m->_soundShotAuto = CrewSounds().mines;
     m->_soundShotAbil = CrewSounds().mines;
     return m;
 }
 
-game::ModuleBase* BuildArchers(GameObject& root, GameObject& model, int level) {
+game::ModuleBase* BuildArchers(GameObject& root, GameObject& model, int level, const Aim& aim) {
     auto* m = root.AddComponent<game::CrewArchers>();
     auto* zone = Empty(model, "Detect Zone", {0, 0, 0})->AddComponent<game::DetectZone>();
-    zone->layerEnemy = kEnemyMask;
+    zone->layerEnemy = aim.targetMask;
     m->_detectZone = zone;
     m->_damageRadius = 12.0f + 1.5f * static_cast<float>(level);
     const int archers = 2 + level;
@@ -123,7 +125,7 @@ game::ModuleBase* BuildArchers(GameObject& root, GameObject& model, int level) {
         m->_archers.emplace_back(Empty(*archer, "Bow", {0, 0.5f, 0.1f})->transform());
     }
     m->floorLayer = kFloorMask;
-    m->enemyLayer = kEnemyMask;
+    m->enemyLayer = aim.targetMask;
     m->IsAccurateShot = true;
     m->_soundShot = CrewSounds().bow;
     return m;
@@ -212,30 +214,36 @@ std::shared_ptr<game::ModuleData> FrontRamRecord() {
                             BuildRam);
 }
 
-std::shared_ptr<game::ModuleData> BackMineRecord() {
+std::shared_ptr<game::ModuleData> BackMineRecord() { return BackMineRecordFor(kPlayerAim); }
+
+std::shared_ptr<game::ModuleData> BackMineRecordFor(const Aim& aim) {
     const ModuleLine line{"Минный заградитель", "Мины позади замка",    "BackMineModule",
                           game::Location::Back, game::TypeDamage::Mine, "Урон",
                           "Урон взрыва мины",   "Мин за раз",           "Секунды между залпами мин"};
-    return MakeModuleRecord(line,
-                            {.damage_Auto = {20.0f, 90.0f, 100},
-                             .charges_Auto = {3.0f, 12.0f, 150},
-                             .cooldown_Auto = {7.0f, 2.5f, 120},
-                             .damage_Ability = {30.0f, 140.0f, 150},
-                             .charges_Ability = {6.0f, 20.0f, 200},
-                             .cooldown_Ability = {14.0f, 6.0f, 180}},
-                            BuildMineLayer);
+    return MakeModuleRecord(
+        line,
+        {.damage_Auto = {20.0f, 90.0f, 100},
+         .charges_Auto = {3.0f, 12.0f, 150},
+         .cooldown_Auto = {7.0f, 2.5f, 120},
+         .damage_Ability = {30.0f, 140.0f, 150},
+         .charges_Ability = {6.0f, 20.0f, 200},
+         .cooldown_Ability = {14.0f, 6.0f, 180}},
+        [aim](GameObject& root, GameObject& model, int level) { return BuildMineLayer(root, model, level, aim); });
 }
 
-std::shared_ptr<game::ModuleData> CrewArchersRecord() {
+std::shared_ptr<game::ModuleData> CrewArchersRecord() { return CrewArchersRecordFor(kPlayerAim); }
+
+std::shared_ptr<game::ModuleData> CrewArchersRecordFor(const Aim& aim) {
     const ModuleLine line{
         "Лучники", "Лучники на стенах замка", "CrewArchers",   game::Location::Crew,   game::TypeDamage::Arrow,
         "Урон",    "Урон каждой стрелы",      "Стрел за залп", "Секунды между залпами"};
-    return MakeModuleRecord(line,
-                            {.damage_Auto = {5.0f, 30.0f, 100},
-                             .charges_Auto = {2.0f, 8.0f, 150},
-                             .cooldown_Auto = {3.0f, 1.0f, 120},
-                             .isNoAbility = true},
-                            BuildArchers);
+    return MakeModuleRecord(
+        line,
+        {.damage_Auto = {5.0f, 30.0f, 100},
+         .charges_Auto = {2.0f, 8.0f, 150},
+         .cooldown_Auto = {3.0f, 1.0f, 120},
+         .isNoAbility = true},
+        [aim](GameObject& root, GameObject& model, int level) { return BuildArchers(root, model, level, aim); });
 }
 
 std::shared_ptr<game::ModuleData> CrewCarpentersRecord() {

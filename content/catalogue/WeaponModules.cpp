@@ -44,7 +44,6 @@ using engine::PrimitiveType;
 using engine::Vector3;
 
 constexpr int kFloorMask = MaskOf(kGroundLayer);
-constexpr int kEnemyMask = MaskOf(kEnemyLayer);
 // Radius of the mortar's ability circle by ability level; the circle markers are drawn to match.
 constexpr std::array<float, 4> kCircleRadii{3.5f, 4.5f, 5.5f, 6.5f};
 // Explosion radius of a mortar shell by automatic level.
@@ -91,9 +90,9 @@ std::shared_ptr<engine::Mesh> RangeRing() {
     return ring;
 }
 
-game::DetectZone* Zone(GameObject& parent) {
+game::DetectZone* Zone(GameObject& parent, const Aim& aim) {
     auto* zone = parent.AddChild("Detect Zone")->AddComponent<game::DetectZone>();
-    zone->layerEnemy = kEnemyMask;
+    zone->layerEnemy = aim.targetMask;
     return zone;
 }
 
@@ -124,10 +123,10 @@ void CannonSide(GameObject& group, float side, int count, std::vector<engine::Re
     }
 }
 
-game::ModuleBase* BuildSideCannons(GameObject& root, GameObject& model, int level) {
+game::ModuleBase* BuildSideCannons(GameObject& root, GameObject& model, int level, const Aim& aim) {
     auto* m = root.AddComponent<game::SideCannonsModule>();
     Part(model, "Deck", PrimitiveType::Cube, {0, 0, 0}, {0.5f, 0.2f, 0.9f}, kWood);
-    m->_detectZone = Zone(model);
+    m->_detectZone = Zone(model, aim);
     GameObject* left = Empty(model, "Left Cannons", {-0.9f, 0, 0});
     GameObject* right = Empty(model, "Right Cannons", {0.9f, 0, 0});
     m->Left_Side = left->transform();
@@ -139,16 +138,16 @@ game::ModuleBase* BuildSideCannons(GameObject& root, GameObject& model, int leve
     m->pointA = Empty(*left, "Blank Shot", {-5.0f, 1.0f, 2.5f})->transform();
     m->pointB = Empty(*right, "Blank Shot", {5.0f, 1.0f, 2.5f})->transform();
     m->floorLayer = kFloorMask;
-    m->enemyLayer = kEnemyMask;
+    m->enemyLayer = aim.targetMask;
     m->_soundShotAuto = WeaponSounds().cannon;
     m->_soundShotAbil = WeaponSounds().broadside;
     return m;
 }
 
-game::ModuleBase* BuildTopLaser(GameObject& root, GameObject& model, int level) {
+game::ModuleBase* BuildTopLaser(GameObject& root, GameObject& model, int level, const Aim& aim) {
     auto* m = root.AddComponent<game::TopLaserModule>();
     Part(model, "Base", PrimitiveType::Cube, {0, 0.1f, 0}, {1.1f, 0.2f, 0.6f}, kIron);
-    m->_detectZone = Zone(model);
+    m->_detectZone = Zone(model, aim);
     const Color beamColor{1.0f, 0.15f + 0.15f * static_cast<float>(level), 0.1f, 1.0f};
     for (int i = 0; i < kLaserTurrets; ++i) {
         GameObject* turret = Empty(model, "Turret", {-0.39f + 0.26f * static_cast<float>(i), 0.3f, 0});
@@ -178,7 +177,7 @@ game::ModuleBase* BuildTopLaser(GameObject& root, GameObject& model, int level) 
     return m;
 }
 
-game::ModuleBase* BuildTopMortar(GameObject& root, GameObject& model, int level) {
+game::ModuleBase* BuildTopMortar(GameObject& root, GameObject& model, int level, const Aim& aim) {
     auto* m = root.AddComponent<game::TopMortarModule>();
     const float grow = 1.0f + 0.12f * static_cast<float>(level);
     Part(model, "Base", PrimitiveType::Cylinder, {0, 0.1f, 0}, {0.7f * grow, 0.1f, 0.7f * grow}, kIron);
@@ -186,12 +185,12 @@ game::ModuleBase* BuildTopMortar(GameObject& root, GameObject& model, int level)
                               {0.3f * grow, 0.3f * grow, 0.3f * grow}, kIron);
     barrel->transform()->SetLocalRotation(engine::Euler(-20, 0, 0));
     m->_pointMortar = Empty(model, "Muzzle", {0, 0.75f * grow, 0.15f})->transform();
-    m->_detectZone = Zone(model);
+    m->_detectZone = Zone(model, aim);
     m->_detectRadius = 12.0f + 2.0f * static_cast<float>(level);
     m->flightTime = 1.6f;
     m->arcHeight = 6.0f;
     m->floorLayer = kFloorMask;
-    m->explosionLayer = kEnemyMask;
+    m->explosionLayer = aim.targetMask;
     m->_radiusZoneAbil.assign(kCircleRadii.begin(), kCircleRadii.end());
     m->_soundShot = WeaponSounds().mortar;
     return m;
@@ -265,37 +264,45 @@ engine::Prefab CircleTemplate() {
 
 }  // namespace
 
-std::shared_ptr<game::ModuleData> SideCannonsRecord() {
+std::shared_ptr<game::ModuleData> SideCannonsRecord() { return SideCannonsRecordFor(kPlayerAim); }
+
+std::shared_ptr<game::ModuleData> SideCannonsRecordFor(const Aim& aim) {
     const ModuleLine line{"Бортовые пушки",     "Пушки по бортам замка",      "SideCannonsModule",
                           game::Location::Side, game::TypeDamage::Cannonball, "Урон",
                           "Урон каждого ядра",  "Выстрелов за залп",          "Секунды между залпами"};
-    return MakeModuleRecord(line,
-                            {.damage_Auto = {10.0f, 60.0f, 100},
-                             .charges_Auto = {1.0f, 5.0f, 150},
-                             .cooldown_Auto = {4.0f, 1.5f, 120},
-                             .damage_Ability = {20.0f, 120.0f, 150},
-                             .charges_Ability = {1.0f, 4.0f, 200},
-                             .cooldown_Ability = {14.0f, 6.0f, 180}},
-                            BuildSideCannons);
+    return MakeModuleRecord(
+        line,
+        {.damage_Auto = {10.0f, 60.0f, 100},
+         .charges_Auto = {1.0f, 5.0f, 150},
+         .cooldown_Auto = {4.0f, 1.5f, 120},
+         .damage_Ability = {20.0f, 120.0f, 150},
+         .charges_Ability = {1.0f, 4.0f, 200},
+         .cooldown_Ability = {14.0f, 6.0f, 180}},
+        [aim](GameObject& root, GameObject& model, int level) { return BuildSideCannons(root, model, level, aim); });
 }
 
-std::shared_ptr<game::ModuleData> TopLaserRecord() {
+std::shared_ptr<game::ModuleData> TopLaserRecord() { return TopLaserRecordFor(kPlayerAim); }
+
+std::shared_ptr<game::ModuleData> TopLaserRecordFor(const Aim& aim) {
     const ModuleLine line{
         "Лазер", "Лазерные турели на крыше",    "TopLaserModule", game::Location::Top, game::TypeDamage::Laser,
         "Урон",  "Урон в секунду каждого луча", "Число лучей",    "Дальность лучей"};
-    return MakeModuleRecord(line,
-                            {.damage_Auto = {8.0f, 40.0f, 100},
-                             .charges_Auto = {1.0f, static_cast<float>(kLaserTurrets), 150},
-                             // The automatic cooldown value is the beams' range, so it rises as it is bought.
-                             .cooldown_Auto = {7.0f, 10.0f, 120},
-                             .damage_Ability = {1.0f, 1.0f, 0},
-                             .charges_Ability = {1.0f, 1.0f, 0},
-                             .cooldown_Ability = {10.0f, 10.0f, 0},
-                             .isNoAbility = true},
-                            BuildTopLaser);
+    return MakeModuleRecord(
+        line,
+        {.damage_Auto = {8.0f, 40.0f, 100},
+         .charges_Auto = {1.0f, static_cast<float>(kLaserTurrets), 150},
+         // The automatic cooldown value is the beams' range, so it rises as it is bought.
+         .cooldown_Auto = {7.0f, 10.0f, 120},
+         .damage_Ability = {1.0f, 1.0f, 0},
+         .charges_Ability = {1.0f, 1.0f, 0},
+         .cooldown_Ability = {10.0f, 10.0f, 0},
+         .isNoAbility = true},
+        [aim](GameObject& root, GameObject& model, int level) { return BuildTopLaser(root, model, level, aim); });
 }
 
-std::shared_ptr<game::ModuleData> TopMortarRecord() {
+std::shared_ptr<game::ModuleData> TopMortarRecord() { return TopMortarRecordFor(kPlayerAim); }
+
+std::shared_ptr<game::ModuleData> TopMortarRecordFor(const Aim& aim) {
     const ModuleLine line{"Мортира",
                           "Мортира на крыше",
                           "TopMortarModule",
@@ -305,14 +312,15 @@ std::shared_ptr<game::ModuleData> TopMortarRecord() {
                           "Урон каждого снаряда",
                           "Снарядов в обстреле",
                           "Секунды между выстрелами"};
-    return MakeModuleRecord(line,
-                            {.damage_Auto = {15.0f, 80.0f, 100},
-                             .charges_Auto = {1.0f, 1.0f, 0},
-                             .cooldown_Auto = {5.0f, 2.0f, 120},
-                             .damage_Ability = {15.0f, 80.0f, 150},
-                             .charges_Ability = {4.0f, 12.0f, 200},
-                             .cooldown_Ability = {15.0f, 7.0f, 180}},
-                            BuildTopMortar);
+    return MakeModuleRecord(
+        line,
+        {.damage_Auto = {15.0f, 80.0f, 100},
+         .charges_Auto = {1.0f, 1.0f, 0},
+         .cooldown_Auto = {5.0f, 2.0f, 120},
+         .damage_Ability = {15.0f, 80.0f, 150},
+         .charges_Ability = {4.0f, 12.0f, 200},
+         .cooldown_Ability = {15.0f, 7.0f, 180}},
+        [aim](GameObject& root, GameObject& model, int level) { return BuildTopMortar(root, model, level, aim); });
 }
 
 void AddWeaponPools(game::ObjectPoolManager& pools) {

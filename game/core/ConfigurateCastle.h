@@ -10,7 +10,7 @@ class CastleBodyDate;
 class ChassisData;
 class ModuleData;
 
-// The parts one castle is assembled from. Created by code and shared (an enemy spawner hands one
+// The parts one castle is assembled from. Created by code (an enemy spawner hands a copy of one
 // record to every castle it builds); the castle edits the two lists as parts come and go, so the
 // record always lists what is fitted. An absent list is an empty one.
 class ConfigurateCastle {

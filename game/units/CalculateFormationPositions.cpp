@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -189,6 +192,15 @@ std::vector<Vector3> CalculateFormationPositions::CalculateAround(FormationType 
                                                                   float formationSpacing, float formationDepth) {
     return Layout(formationType, groupSize, spawnRadius, Frame{centre, right, forward}, formationSpacing,
                   formationDepth);
+}
+
+void CalculateFormationPositions::LogPreview(FormationType formationType, const std::vector<Vector3>& slots) {
+    engine::Debug::Log(engine::Format("Formation preview: {0}, Positions: {1}", formationType, int(slots.size())));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Vector3& p = slots[i];
+        const std::string at = engine::Format("({0}, {1}, {2})", p.x, p.y, p.z);
+        engine::Debug::Log(engine::Format("  Archer {0}: {1}", int(i), at));
+    }
 }
 
 std::vector<Vector3> CalculateFormationPositions::CalculateVShapeFormation(int groupSize, float,

@@ -28,6 +28,10 @@ public:
                                                         const engine::Vector3& forward, float formationSpacing,
                                                         float formationDepth);
 
+    // Logs a layout as the designers' preview does: "Formation preview: type, Positions: count",
+    // then one line per slot.
+    static void LogPreview(FormationType formationType, const std::vector<engine::Vector3>& slots);
+
     // Leader ahead at formationDepth, then pairs fanning out right and left, each pair further back.
     static std::vector<engine::Vector3> CalculateVShapeFormation(int groupSize, float spawnRadius,
                                                                  const engine::Transform* transform,

@@ -61,14 +61,6 @@ void GroupController::SwitchToVShape() { ChangeFormation(FormationType::VShape);
 
 void GroupController::SwitchToCircle() { ChangeFormation(FormationType::Circle); }
 
-void GroupController::PreviewFormation() {
-    const std::vector<engine::Vector3> slots = ComputeFormation();
-    engine::Debug::Log(engine::Format("Formation preview: {0}, Positions: {1}", formationType, int(slots.size())));
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const engine::Vector3& p = slots[i];
-        const std::string at = engine::Format("({0}, {1}, {2})", p.x, p.y, p.z);
-        engine::Debug::Log(engine::Format("  Archer {0}: {1}", int(i), at));
-    }
-}
+void GroupController::PreviewFormation() { CalculateFormationPositions::LogPreview(formationType, ComputeFormation()); }
 
 }  // namespace game

@@ -35,6 +35,30 @@ public:
 
     // The spawn positions in world space.
     const std::vector<engine::Vector3>& FormationPositions() const { return formationPositions; }
+
+    // A fresh list for the current type about the marker's position and facing; the ring fills
+    // and the spiral give none.
+    std::vector<engine::Vector3> CalculateFormationPositions() const;
+    std::vector<engine::Vector3> CalculateVShapeFormation() const;
+    std::vector<engine::Vector3> CalculateLineFormation() const;
+    std::vector<engine::Vector3> CalculateCircleFormation() const;
+    std::vector<engine::Vector3> CalculateWedgeFormation() const;
+    std::vector<engine::Vector3> CalculateRandomFormation() const;
+
+    // Set the type only; the list computed on the first frame stays.
+    void ChangeFormation(FormationType newFormation) { formationType = newFormation; }
+    void SwitchToLine() { ChangeFormation(FormationType::Line); }
+    void SwitchToVShape() { ChangeFormation(FormationType::VShape); }
+    void SwitchToCircle() { ChangeFormation(FormationType::Circle); }
+    // Logs a freshly computed list: the type and count, then every position.
+    void PreviewFormation() const;
+
+protected:
+    // Lays out the positions once.
+    void Start() override;
+
+private:
+    std::vector<engine::Vector3> Layout(FormationType type) const;
 };
 
 }  // namespace game

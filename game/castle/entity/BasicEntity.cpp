@@ -110,15 +110,19 @@ void BasicEntity::PayExperienceAndQuest() {
 void BasicEntity::Death() {
     if (isDying) return;
     isDying = true;
-    if (!isEat) SpawnRewards();
+    // An entity that was eaten has had its experience and quest item; dying after that (a shot
+    // finishing off a castle being swallowed) pays nothing more.
+    const bool paid = isEat;
+    if (!paid) SpawnRewards();
     OnDeath.Invoke(this);
     OnDeathCompleted();
-    PayExperienceAndQuest();
+    if (!paid) PayExperienceAndQuest();
 }
 
 void BasicEntity::Eat() {
     if (isEat) return;
-    PayExperienceAndQuest();
+    // The same the other way round: a dead entity has already paid.
+    if (!isDying) PayExperienceAndQuest();
     isEat = true;
     OnEat.Invoke();
 }

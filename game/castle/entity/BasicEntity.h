@@ -106,13 +106,14 @@ public:
     virtual void Heal(float amount);
     // Sets the lives (0 for a negative value, at most the maximum); never kills.
     virtual void SetHealth(int newHealth);
-    // Dies once: drops its rewards unless eaten, raises OnDeath, pays experience and quest item.
+    // Dies once: raises OnDeath; unless eaten before, drops its rewards and pays experience and
+    // quest item.
     virtual void Death();
     // Runs inside Death, after OnDeath; the base does nothing.
     virtual void OnDeathCompleted() {}
     // Back to full lives, alive and uneaten.
     virtual void Recovery();
-    // Eaten once: pays experience and quest item, invokes OnEat.
+    // Eaten once: pays experience and quest item unless it died first, invokes OnEat.
     virtual void Eat();
     // A beam locked on; the base does nothing.
     virtual void StartDamage() {}

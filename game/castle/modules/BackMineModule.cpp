@@ -1,5 +1,6 @@
 #include "game/castle/modules/BackMineModule.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/castle/visuals/VisualAbilities.h"
@@ -114,6 +115,8 @@ void BackMineModule::ThrowMine(int index, int count, float damage, float flightT
     if (!mine && pools) mine = pools->Get<Mine>(PoolableType::Mine);
     if (!mine) mine = Mine::OldestArmed();
     if (!mine) return;
+    if (explosionLayer.value != 0) mine->explosionLayer = explosionLayer;
+    if (mineLayer >= 0) mine->gameObject()->SetLayer(mineLayer);
     mine->ShotMine(start, hit.point, damage, flightTime, arcHeightAbil, level);
 }
 

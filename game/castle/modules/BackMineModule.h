@@ -28,6 +28,12 @@ public:
     engine::Ref<engine::Transform> pointStartMine;
     // Ground for the rays.
     engine::LayerMask floorLayer;
+    // What its mines' blasts hurt; nothing set keeps each pooled mine's own. Pooled mines serve
+    // every castle, so each throw tells its mine whose it is.
+    engine::LayerMask explosionLayer;
+    // Layer its mines lie on, so the layer matrix keeps them from going off under their own
+    // castle; negative keeps each mine's own.
+    int32_t mineLayer = -1;
     // Flight time of an automatic mine, seconds.
     float flightTimeAuto = 2.0f;
     // Flight time of an ability mine, seconds.

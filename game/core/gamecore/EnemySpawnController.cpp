@@ -43,8 +43,10 @@ void EnemySpawnController::SpawnCastleEnemy() {
             engine::GameObject* enemy = engine::Instantiate(enemyCastlePrefab, positions[i], identity);
             if (!enemy) continue;
             enemy->name = "enemy" + std::to_string(i);
+            // Each castle lists the parts it is fitted with in its configuration; one record shared by
+            // all would list every castle's modules on each of them.
             if (CastleBase* castle = enemy->GetComponent<CastleBase>())
-                castle->AssemblyCastle(configuration, positions[i], identity);
+                castle->AssemblyCastle(std::make_shared<ConfigurateCastle>(*configuration), positions[i], identity);
             enemy->SetActive(true);
         }
     }

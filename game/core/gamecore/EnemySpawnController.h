@@ -22,7 +22,7 @@ public:
     std::vector<engine::Ref<SpawnEnemyPoint>> spawnEnemyPoint;
 
     // One enemy castle on every formation position of every spawn point, named "enemy" + its index
-    // within its point, all sharing one configuration.
+    // within its point, each with its own copy of one configuration.
     void SpawnCastleEnemy();
     // Nothing.
     void SpawnArcherEnemy() {}

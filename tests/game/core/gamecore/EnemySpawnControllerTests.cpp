@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/castle/enemy/SpawnEnemyPoint.h"
+#include "game/core/castledate/UpgradeData_Module.h"
 #include "game/core/gamecore/EnemySpawnController.h"
 #include "game/core/gamecore/RunWorld.h"
 #include "game/core/level/LevelHandler.h"
@@ -47,7 +48,6 @@ TEST(EnemySpawnController, TwoPointsOfThreePositionsMakeSixCastlesNamedPerPoint)
     const std::vector<EnemyCastle*> enemies = f.Enemies();
     ASSERT_EQ(enemies.size(), 6u);
     std::vector<std::string> names;
-    std::shared_ptr<game::ConfigurateCastle> shared;
     for (EnemyCastle* enemy : enemies) {
         names.push_back(enemy->gameObject()->name);
         EXPECT_TRUE(enemy->gameObject()->activeSelf());
@@ -56,12 +56,25 @@ TEST(EnemySpawnController, TwoPointsOfThreePositionsMakeSixCastlesNamedPerPoint)
         EXPECT_EQ(enemy->configurateCastle->crewData, f.catalogue->crew_AllData[0]);
         EXPECT_EQ(enemy->configurateCastle->bodyData, f.body);
         EXPECT_TRUE(enemy->configurateCastle->moduleData.empty());
-        if (!shared) shared = enemy->configurateCastle;
-        EXPECT_EQ(enemy->configurateCastle, shared);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"enemy0", "enemy1", "enemy2", "enemy0", "enemy1", "enemy2"}));
     EXPECT_NEAR(enemies[4]->transform()->position().x, 2.0f, 1e-5f);
     EXPECT_NEAR(enemies[4]->transform()->position().z, -20.0f, 1e-5f);
+}
+
+// Each castle lists what it is fitted with: a module fitted to one is not listed on another.
+TEST(EnemySpawnController, EachCastleKeepsItsOwnConfiguration) {
+    SpawnFixture f;
+    f.Point("North", {{0, 0, 20}, {2, 0, 20}});
+    f.spawner->SpawnCastleEnemy();
+    const std::vector<EnemyCastle*> enemies = f.Enemies();
+    ASSERT_EQ(enemies.size(), 2u);
+    ASSERT_NE(enemies[0]->configurateCastle, enemies[1]->configurateCastle);
+    const auto side = runtest::Module("Side", game::Location::Side);
+    enemies[0]->AddModul(side, std::make_shared<game::UpgradeData_Module>(*side, -1));
+    EXPECT_EQ(enemies[0]->configurateCastle->moduleData.size(), 1u);
+    EXPECT_TRUE(enemies[1]->configurateCastle->moduleData.empty());
+    EXPECT_TRUE(enemies[1]->modulesBase.empty());
 }
 
 TEST(EnemySpawnController, EmptyCatalogueListsGiveCastlesWithoutThoseParts) {
