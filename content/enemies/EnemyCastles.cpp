@@ -67,11 +67,32 @@ constexpr int kNotEdible = 99;
 const KindLook& Look(EnemyKind kind) {
     static const std::array<KindLook, 4> looks{{
         {"House", {0.85f, 0.78f, 0.6f, 1}, {0.7f, 0.2f, 0.15f, 1}, {0.4f, 0.3f, 0.2f, 1}, 40.0f, 7.0f, 15, 5, 1},
-        {"Bell", {0.45f, 0.42f, 0.5f, 1}, {0.8f, 0.6f, 0.2f, 1}, {0.2f, 0.2f, 0.25f, 1}, 120.0f, 6.0f, 30, 10,
+        {"Bell",
+         {0.45f, 0.42f, 0.5f, 1},
+         {0.8f, 0.6f, 0.2f, 1},
+         {0.2f, 0.2f, 0.25f, 1},
+         120.0f,
+         6.0f,
+         30,
+         10,
          kNotEdible},
-        {"BellNav", {0.35f, 0.4f, 0.55f, 1}, {0.25f, 0.45f, 0.9f, 1}, {0.15f, 0.2f, 0.3f, 1}, 120.0f, 6.0f, 30, 10,
+        {"BellNav",
+         {0.35f, 0.4f, 0.55f, 1},
+         {0.25f, 0.45f, 0.9f, 1},
+         {0.15f, 0.2f, 0.3f, 1},
+         120.0f,
+         6.0f,
+         30,
+         10,
          kNotEdible},
-        {"ArcherTower", {0.5f, 0.48f, 0.45f, 1}, {0.3f, 0.15f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1}, 200.0f, 0.0f, 40, 12,
+        {"ArcherTower",
+         {0.5f, 0.48f, 0.45f, 1},
+         {0.3f, 0.15f, 0.1f, 1},
+         {0.3f, 0.3f, 0.3f, 1},
+         200.0f,
+         0.0f,
+         40,
+         12,
          kNotEdible},
     }};
     return looks[static_cast<size_t>(kind)];
@@ -153,12 +174,13 @@ game::CastleEnemy* EnemyEntity(GameObject& root, const KindLook& look, const Vec
 engine::Prefab WheelsTemplate(EnemyKind kind, const std::weak_ptr<game::ChassisData>& record) {
     return engine::Prefab(std::string("Enemy ") + Look(kind).name + " Wheels", [kind, record](GameObject& root) {
         const KindLook& look = Look(kind);
-        const WheelsLook wheels{std::string(look.name) + " Wheels", look.frame, {0.1f, 0.1f, 0.1f, 1}, 0.0f, 0.05f,
-                                0.0f};
+        const WheelsLook wheels{
+            std::string(look.name) + " Wheels", look.frame, {0.1f, 0.1f, 0.1f, 1}, 0.0f, 0.05f, 0.0f};
         game::WheelsChassis* chassis = BuildWheelsChassis(root, wheels, 0, record.lock());
         chassis->level = look.entityLevel;
         // Off the ground layer: the player's drive rays must not take this castle for ground.
-        if (engine::SphereCollider* sphere = chassis->SphereCollider.Get()) sphere->gameObject()->SetLayer(kEnemyCastleLayer);
+        if (engine::SphereCollider* sphere = chassis->SphereCollider.Get())
+            sphere->gameObject()->SetLayer(kEnemyCastleLayer);
         chassis->basicEntity = EnemyEntity(root, look, {1.9f, 2.4f, 2.5f});
     });
 }
@@ -170,8 +192,8 @@ engine::Prefab TowerTemplate(const std::weak_ptr<game::ChassisData>& record) {
         auto* body = root.AddComponent<engine::Rigidbody>();
         body->isKinematic = true;
         body->useGravity = false;
-        GameObject* footing = Part(root, "Footing", PrimitiveType::Cylinder, {0, -0.3f, 0}, {1.8f, 0.35f, 1.8f},
-                                   look.frame);
+        GameObject* footing =
+            Part(root, "Footing", PrimitiveType::Cylinder, {0, -0.3f, 0}, {1.8f, 0.35f, 1.8f}, look.frame);
         footing->SetLayer(kEnemyCastleLayer);
         auto* solid = footing->AddComponent<engine::BoxCollider>();
         solid->size = {1.0f, 2.0f, 1.0f};

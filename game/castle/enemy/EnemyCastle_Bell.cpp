@@ -74,8 +74,7 @@ void EnemyCastle_Bell::Teleport() {
         const engine::Vector3 at = agent->transform()->position();
         const float d = engine::Distance(home, at);
         if (d > kLeashLength) {
-            const engine::Vector3 back =
-                d > kPullBack ? at + engine::Normalize(home - at) * kPullBack : home;
+            const engine::Vector3 back = d > kPullBack ? at + engine::Normalize(home - at) * kPullBack : home;
             agent->Teleport(back, true);
         } else {
             agent->isStopped = d > kWaitDistance;

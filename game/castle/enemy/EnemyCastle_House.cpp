@@ -163,8 +163,9 @@ void EnemyCastle_House::CalculateAIInput() {
         return;
     }
     const engine::Transform* body = chassis->transform();
-    chassis->Input(steeringSettings.SteeringTowards(body->forward(), FlatDirection(body->position(), point->position())),
-                   CalculateThrottle(engine::Distance(body->position(), point->position())));
+    chassis->Input(
+        steeringSettings.SteeringTowards(body->forward(), FlatDirection(body->position(), point->position())),
+        CalculateThrottle(engine::Distance(body->position(), point->position())));
 }
 
 float EnemyCastle_House::CalculateThrottle(float distance) const {

@@ -15,8 +15,8 @@
 
 namespace {
 
-using engine::Vector3;
 using enemytest::EnemyWorld;
+using engine::Vector3;
 
 float Across(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 

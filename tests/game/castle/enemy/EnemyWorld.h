@@ -9,9 +9,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/castle/entity/CastleEnemy.h"
+#include "game/castle/entity/EntityWorld.h"
 #include "game/core/castledate/UpgradeData_Basic.h"
 #include "game/core/progression/ProgressManager.h"
-#include "game/castle/entity/EntityWorld.h"
 #include "game/units/UnitWorld.h"
 
 namespace enemytest {

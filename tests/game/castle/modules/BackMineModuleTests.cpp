@@ -156,6 +156,20 @@ TEST(BackMineModule, AbilityThrowsItsOwnBurstThenEnds) {
     }
 }
 
+// Pooled mines serve every castle: each throw marks its mine with the thrower's blast layers and
+// mine layer.
+TEST(BackMineModule, EachThrowMarksItsMineWithTheThrowersSide) {
+    LayerWorld w(1.0f);
+    w.layer->explosionLayer = 1 << 9;
+    w.layer->mineLayer = 11;
+    w.Fit();
+    w.world.Frames(3);
+    std::vector<game::Mine*> seen;
+    ASSERT_EQ(w.Thrown(seen).size(), 1u);
+    EXPECT_EQ(seen[0]->explosionLayer.value, 1 << 9);
+    EXPECT_EQ(seen[0]->gameObject()->layer(), 11);
+}
+
 // Taken off or switched off mid-burst, the layer throws no further mine, and a running ability is
 // not left running for good.
 TEST(BackMineModule, PendingThrowsDieWithTheLayer) {
