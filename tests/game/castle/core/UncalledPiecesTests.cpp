@@ -8,13 +8,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/testing/World.h"
 #include "game/castle/captain/NormalCaptainData.h"
 #include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/chassis/ChassisData.h"
+#include "game/castle/core/CastleWorld.h"
 #include "game/castle/core/GoldSystem.h"
 #include "game/castle/core/PlayerProgress.h"
-#include "game/castle/core/CastleWorld.h"
 
 namespace {
 
@@ -148,10 +149,10 @@ TEST(PlayerProgress, OneRegisterPerSceneWithItsListsAndNoSelectedLevelYet) {
     first->Captains_Unlocked = {std::make_shared<game::NormalCaptainData>()};
     first->Chassis_Unlocked = {std::make_shared<game::ChassisData>(), std::make_shared<game::ChassisData>()};
     EXPECT_EQ(game::PlayerProgress::Instance, first);
-    engine::GameObject* second = world.Create("Second");
+    const engine::Ref<engine::GameObject> second(world.Create("Second"));
     second->AddComponent<game::PlayerProgress>();
     world.Frame();
-    EXPECT_FALSE(second->IsAlive());
+    EXPECT_FALSE(second);
     EXPECT_EQ(game::PlayerProgress::Instance, first);
 
     auto captains = first->GetUnlockedCaptains();
