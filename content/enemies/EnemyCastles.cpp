@@ -308,6 +308,9 @@ engine::Prefab EnemyCastleTemplate(EnemyKind kind) {
             case EnemyKind::BellNav: {
                 auto* nav = root.AddComponent<game::EnemyCastle_Bell_Nav>();
                 nav->seeker = root.AddComponent<engine::Seeker>();
+                // Waypoints lie on the ground, the chassis a unit above it: a waypoint within 1
+                // would never count as reached.
+                nav->waypointReachedDistance = 2.5f;
                 castle = nav;
                 break;
             }
