@@ -2,17 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/VectorMath.h"
 #include "engine/nav/DestinationSetter.h"
 #include "engine/nav/PathAgentBase.h"
-#include "game/castle/chassis/ChassisBase.h"
 #include "game/castle/core/PlayerCastle.h"
 
 namespace game {
 
 namespace {
-constexpr float kLeashPeriod = 0.9f;
-constexpr float kLeashLength = 9.0f;
 constexpr float kPullBack = 10.0f;
 constexpr float kWaitDistance = 6.0f;
 }  // namespace
@@ -21,7 +17,7 @@ void EnemyCastle_Bell::Start() {
     CastleBase::Start();
     PlayerCastle::ChangingState.Add(this, &EnemyCastle_Bell::ChangingState);
     PlayerCastle::OnCastleLevelUp.Add(this, &EnemyCastle_Bell::PlayerCastleLeLevelUp);
-    if (engine::Transform* point = entityPoint.Get()) ai = point->gameObject()->GetComponent<engine::PathAgentBase>();
+    FindAgent();
     // A castle made after the player castle came up has missed its announcement.
     if (PlayerCastle::Instance) Aim(PlayerCastle::Instance);
     Teleport();
@@ -52,34 +48,9 @@ void EnemyCastle_Bell::ChangingState(bool isActiveState, PlayerCastle* player) {
 
 void EnemyCastle_Bell::PlayerCastleLeLevelUp(PlayerCastle* player) { Aim(player); }
 
-float EnemyCastle_Bell::CalculateThrottle(float distance) const {
-    return steeringSettings.ThrottleFor(distance, maxSpeed);
-}
-
-void EnemyCastle_Bell::CalculateAIInput() {
-    ChassisBase* chassis = currentChassis.Get();
-    engine::Transform* point = entityPoint.Get();
-    if (!chassis || !point) return;
-    const engine::Transform* body = chassis->transform();
-    const engine::Vector3 direction = FlatDirection(body->position(), point->position());
-    chassis->Input(steeringSettings.SteeringTowards(body->forward(), direction),
-                   CalculateThrottle(engine::Distance(body->position(), point->position())));
-}
-
 void EnemyCastle_Bell::Teleport() {
-    ChassisBase* chassis = currentChassis.Get();
-    engine::PathAgentBase* agent = ai.Get();
-    if (chassis && agent) {
-        const engine::Vector3 home = chassis->transform()->position();
-        const engine::Vector3 at = agent->transform()->position();
-        const float d = engine::Distance(home, at);
-        if (d > kLeashLength) {
-            const engine::Vector3 back = d > kPullBack ? at + engine::Normalize(home - at) * kPullBack : home;
-            agent->Teleport(back, true);
-        } else {
-            agent->isStopped = d > kWaitDistance;
-        }
-    }
+    const float d = PullAgentBack(kPullBack);
+    if (d >= 0.0f && d <= kLeashLength) ai->isStopped = d > kWaitDistance;
     steps.After(this, kLeashPeriod, [this] { Teleport(); });
 }
 

@@ -1,14 +1,5 @@
 #pragma once
-#include "engine/core/Ref.h"
-#include "game/castle/core/CastleBase.h"
-#include "game/castle/enemy/EnemySteering.h"
-#include "game/core/PendingSteps.h"
-
-namespace engine {
-class DestinationSetter;
-class PathAgentBase;
-class Transform;
-}  // namespace engine
+#include "game/castle/enemy/LeashedEnemyCastle.h"
 
 namespace game {
 
@@ -16,23 +7,10 @@ class PlayerCastle;
 
 // An enemy castle that chases the player castle behind a path agent it keeps on a leash: the agent
 // walks to the player's chassis, the castle drives after the agent.
-class EnemyCastle_Bell : public CastleBase {
+class EnemyCastle_Bell : public LeashedEnemyCastle {
 public:
-    // Distances and sensitivity of the steering.
-    EnemySteering steeringSettings;
-    // Throttle beyond the slow-down distance.
-    float maxSpeed = 1.0f;
-    // The path agent's scene object.
-    engine::Ref<engine::Transform> entityPoint;
-    // Aims the agent.
-    engine::Ref<engine::DestinationSetter> aiDestinationSetter;
-    // The agent, found on entityPoint on the first frame.
-    engine::Ref<engine::PathAgentBase> ai;
-
     // Steering and throttle towards the agent, handed to the chassis.
-    void CalculateAIInput();
-    // Throttle for a distance to the agent.
-    float CalculateThrottle(float distance) const;
+    void CalculateAIInput() { SteerAfterAgent(); }
     // The leash: an agent more than 9 away is pulled back 10 towards the chassis, one more than 6
     // away waits; repeats every 0.9 s for the castle's lifetime.
     void Teleport();
@@ -48,7 +26,6 @@ protected:
 
 private:
     void Aim(PlayerCastle* player);
-    PendingSteps steps;
 };
 
 }  // namespace game

@@ -17,7 +17,6 @@ namespace {
 constexpr float kTiny = 0.00001f;
 constexpr float kReverse = -0.5f;
 
-engine::GameObject* PlayerChassis() { return PlayerCastle::Instance ? PlayerCastle::Instance->Chassis() : nullptr; }
 }  // namespace
 
 void EnemyCastle_Bell_Nav::Start() {

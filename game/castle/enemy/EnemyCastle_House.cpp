@@ -19,21 +19,17 @@
 namespace game {
 
 namespace {
-constexpr float kLeashPeriod = 0.9f;
-constexpr float kLeashLength = 9.0f;
 constexpr float kPullBack = 5.0f;
 constexpr float kStopNear = 2.0f;
 constexpr float kStillSpeedSquared = 0.3f;
 constexpr float kRunCheckDelay = 2.0f;
 constexpr float kDeactivateDelay = 2.0f;
 constexpr float kHeadOn = 0.7f;
-
-engine::GameObject* PlayerChassis() { return PlayerCastle::Instance ? PlayerCastle::Instance->Chassis() : nullptr; }
 }  // namespace
 
 void EnemyCastle_House::Start() {
     CastleBase::Start();
-    if (engine::Transform* point = entityPoint.Get()) ai = point->gameObject()->GetComponent<engine::PathAgentBase>();
+    FindAgent();
     if (engine::DestinationSetter* setter = aiDestinationSetter.Get()) setter->target = targetPoint;
     Teleport();
     curentMinDistance = minDistance[0];
@@ -55,15 +51,7 @@ void EnemyCastle_House::PlayerCastleLeLevelUp(PlayerCastle* player) {
 }
 
 void EnemyCastle_House::Teleport() {
-    ChassisBase* chassis = currentChassis.Get();
-    engine::PathAgentBase* agent = ai.Get();
-    if (chassis && agent) {
-        const engine::Vector3 home = chassis->transform()->position();
-        const engine::Vector3 at = agent->transform()->position();
-        const float d = engine::Distance(home, at);
-        if (d > kLeashLength)
-            agent->Teleport(d > kPullBack ? at + engine::Normalize(home - at) * kPullBack : home, true);
-    }
+    PullAgentBack(kPullBack);
     steps.After(this, kLeashPeriod, [this] { Teleport(); });
 }
 
@@ -155,21 +143,11 @@ void EnemyCastle_House::DefiningEscapePoint() {
 }
 
 void EnemyCastle_House::CalculateAIInput() {
-    ChassisBase* chassis = currentChassis.Get();
-    engine::Transform* point = entityPoint.Get();
-    if (!chassis) return;
-    if (IsStop || !point) {
-        chassis->Input(0.0f, 0.0f);
+    if (!IsStop) {
+        SteerAfterAgent();
         return;
     }
-    const engine::Transform* body = chassis->transform();
-    chassis->Input(
-        steeringSettings.SteeringTowards(body->forward(), FlatDirection(body->position(), point->position())),
-        CalculateThrottle(engine::Distance(body->position(), point->position())));
-}
-
-float EnemyCastle_House::CalculateThrottle(float distance) const {
-    return steeringSettings.ThrottleFor(distance, maxSpeed);
+    if (ChassisBase* chassis = currentChassis.Get()) chassis->Input(0.0f, 0.0f);
 }
 
 void EnemyCastle_House::OnEat() { OnDeath(basicEntity.Get()); }

@@ -2,13 +2,9 @@
 #include <array>
 
 #include "engine/core/Ref.h"
-#include "game/castle/core/CastleBase.h"
-#include "game/castle/enemy/EnemySteering.h"
-#include "game/core/PendingSteps.h"
+#include "game/castle/enemy/LeashedEnemyCastle.h"
 
 namespace engine {
-class DestinationSetter;
-class PathAgentBase;
 class Transform;
 }  // namespace engine
 
@@ -18,26 +14,16 @@ class PlayerCastle;
 
 // An enemy castle that sits fastened until the player castle comes near, then runs behind its path
 // agent to an escape point beside the player's line of travel; eaten, it dies.
-class EnemyCastle_House : public CastleBase {
+class EnemyCastle_House : public LeashedEnemyCastle {
 public:
-    // Distances and sensitivity of the steering.
-    EnemySteering steeringSettings;
-    // Throttle beyond the slow-down distance.
-    float maxSpeed = 1.0f;
-    // The path agent's scene object.
-    engine::Ref<engine::Transform> entityPoint;
     // The escape point the agent walks to.
     engine::Ref<engine::Transform> targetPoint;
-    // Aims the agent at targetPoint.
-    engine::Ref<engine::DestinationSetter> aiDestinationSetter;
     // Seconds between distance checks while not running.
     float checkingDistanceDalay = 1.0f;
     // The alarm distance by player castle level 0 to 3; higher levels keep the last one.
     std::array<float, 4> minDistance{15.0f, 25.0f, 40.0f, 55.0f};
     // While running, a player this near renews the escape point; also how far the house runs.
     float runDistance = 50.0f;
-    // The agent, found on entityPoint on the first frame.
-    engine::Ref<engine::PathAgentBase> ai;
     // Game time of the next distance check.
     float dalay = 0.0f;
     // Running to the escape point.
@@ -51,8 +37,6 @@ public:
 
     // Steering and throttle towards the agent (none while standing), handed to the chassis.
     void CalculateAIInput();
-    // Throttle for a distance to the agent.
-    float CalculateThrottle(float distance) const;
     // The leash: an agent more than 9 away is pulled back 5 towards the chassis; every 0.9 s.
     void Teleport();
     // The alarm distance for the player's new level.
@@ -78,7 +62,6 @@ private:
     void Settle();
     // The run is over: the agent stands at its end, or its route failed.
     bool RunEnded() const;
-    PendingSteps steps;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/VectorMath.h"
+#include "game/castle/core/PlayerCastle.h"
 
 namespace game {
 
@@ -38,5 +39,7 @@ engine::Vector3 FlatDirection(const engine::Vector3& from, const engine::Vector3
     if (engine::Magnitude(d) < kTiny) return engine::Vector3(0.0f);
     return engine::Normalize(d);
 }
+
+engine::GameObject* PlayerChassis() { return PlayerCastle::Instance ? PlayerCastle::Instance->Chassis() : nullptr; }
 
 }  // namespace game

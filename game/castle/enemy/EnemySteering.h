@@ -2,7 +2,7 @@
 #include "engine/core/Types.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -29,5 +29,8 @@ struct EnemySteering {
 // The direction from one point to another on the ground plane, unit length; zero when the two
 // points are (almost) one above the other.
 engine::Vector3 FlatDirection(const engine::Vector3& from, const engine::Vector3& to);
+
+// What the enemy castles drive at: the player castle's chassis, if there is one.
+engine::GameObject* PlayerChassis();
 
 }  // namespace game

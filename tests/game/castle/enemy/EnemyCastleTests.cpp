@@ -199,6 +199,17 @@ void Follow(EnemyWorld::Made<game::EnemyCastle_House>& house, float behind) {
     house.chassis->transform()->SetPosition(d > behind && d > 0.0f ? agent + away * (behind / d) : agent);
 }
 
+// The player stops far off; frames with the chassis following 3 behind its agent, until the run
+// is over (at most 12 s).
+void FollowToTheEnd(EnemyWorld& w, EnemyWorld::Made<game::EnemyCastle_House>& house) {
+    w.castleBody->SetVelocity({0, 0, 0});
+    w.PlaceCastle({0, 0, -70});
+    for (int i = 0; i < 600 && house.castle->isRun; ++i) {
+        w.world.Frame();
+        Follow(house, 3.0f);
+    }
+}
+
 // Alarm distance 15 whatever the player's level until the next level change; then by the table,
 // and the last entry for levels beyond it.
 TEST(EnemyCastleHouse, TheAlarmDistanceStartsAt15AndFollowsThePlayersLevelChanges) {
@@ -249,12 +260,7 @@ TEST(EnemyCastleHouse, ItRunsAsideFromAPlayerDrivingAtItThenStopsAndFastens) {
 
     // The castle follows 3 behind its agent (moved by hand: the test chassis does not drive); the
     // run ends with the agent at the escape point, and the castle stops once it catches up.
-    w.castleBody->SetVelocity({0, 0, 0});
-    w.PlaceCastle({0, 0, -70});
-    for (int i = 0; i < 600 && house.castle->isRun; ++i) {
-        w.world.Frame();
-        Follow(house, 3.0f);
-    }
+    FollowToTheEnd(w, house);
     EXPECT_FALSE(house.castle->isRun);
     Follow(house, 0.0f);
     w.Run(2.5f);
@@ -277,12 +283,7 @@ TEST(EnemyCastleHouse, AnEscapePointOffTheNavmeshIsBroughtOntoItAndTheRunEnds) {
     ASSERT_TRUE(house.castle->isRun);
     EXPECT_GT(house.castle->targetPoint->position().x, 56.0f);
     EXPECT_LE(house.castle->targetPoint->position().x, 60.5f);
-    w.castleBody->SetVelocity({0, 0, 0});
-    w.PlaceCastle({0, 0, -70});
-    for (int i = 0; i < 600 && house.castle->isRun; ++i) {
-        w.world.Frame();
-        Follow(house, 3.0f);
-    }
+    FollowToTheEnd(w, house);
     EXPECT_FALSE(house.castle->isRun);
 }
 
