@@ -76,7 +76,7 @@ ChassisBase* CastleBase::DrivenChassis() const {
 }
 
 void CastleBase::LateUpdate() {
-    if (isDead || IsPause) return;
+    if (isDead || IsPause || HoldsFire()) return;
     if (CaptainBase* captain = currentCaptain.Get()) captain->AbilityCheck();
     if (ModuleBase* crew = currentCrew.Get()) crew->Upgrade_Cooldown_Auto();
     // A tick may swap parts; walk a copy and skip what has gone meanwhile.

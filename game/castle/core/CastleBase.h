@@ -208,6 +208,9 @@ public:
     // Revives the castle in place: full health, parts recovered.
     virtual void Restart();
 
+    // True while the castle's crew and modules must not act; nothing holds them in the base.
+    virtual bool HoldsFire() const { return false; }
+
     // The damage bonus of a kind; 0 when none was granted.
     float GetExtraDamage(TypeDamage type) const;
     // The cooldown bonus of a kind; 0 when none was granted.

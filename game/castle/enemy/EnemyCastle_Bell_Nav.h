@@ -59,6 +59,8 @@ public:
     void CalculateRVOAvoidance();
     // Nothing to set up.
     void ConfigureRVO() {}
+    // While the player castle lies dead there is nothing to fight.
+    bool HoldsFire() const override { return EnemyHoldsFire(); }
 
 protected:
     void Awake() override {}

@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/VectorMath.h"
 #include "game/castle/core/PlayerCastle.h"
+#include "game/castle/entity/BasicEntity.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ engine::Vector3 FlatDirection(const engine::Vector3& from, const engine::Vector3
     if (engine::Magnitude(d) < kTiny) return engine::Vector3(0.0f);
     return engine::Normalize(d);
 }
+
+bool EnemyHoldsFire() { return BasicEntity::PlayerIsDead(); }
 
 engine::GameObject* PlayerChassis() { return PlayerCastle::Instance ? PlayerCastle::Instance->Chassis() : nullptr; }
 

@@ -32,5 +32,8 @@ engine::Vector3 FlatDirection(const engine::Vector3& from, const engine::Vector3
 
 // What the enemy castles drive at: the player castle's chassis, if there is one.
 engine::GameObject* PlayerChassis();
+// Enemy crews and modules hold their fire while the player castle lies dead: nothing they shoot
+// could hurt it, and the field settles until the run restarts.
+bool EnemyHoldsFire();
 
 }  // namespace game

@@ -32,8 +32,9 @@ void LeashedEnemyCastle::SteerAfterAgent() {
     engine::Transform* point = entityPoint.Get();
     if (!chassis || !point) return;
     const engine::Transform* body = chassis->transform();
-    chassis->Input(steeringSettings.SteeringTowards(body->forward(), FlatDirection(body->position(), point->position())),
-                   CalculateThrottle(engine::Distance(body->position(), point->position())));
+    chassis->Input(
+        steeringSettings.SteeringTowards(body->forward(), FlatDirection(body->position(), point->position())),
+        CalculateThrottle(engine::Distance(body->position(), point->position())));
 }
 
 }  // namespace game

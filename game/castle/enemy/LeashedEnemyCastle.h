@@ -29,6 +29,8 @@ public:
 
     // Throttle for a distance to the agent.
     float CalculateThrottle(float distance) const;
+    // While the player castle lies dead there is nothing to fight.
+    bool HoldsFire() const override { return EnemyHoldsFire(); }
 
     ~LeashedEnemyCastle() override = 0;
 

@@ -7,11 +7,14 @@
 #include "engine/core/VectorMath.h"
 #include "engine/nav/NavMeshBuildInput.h"
 #include "engine/nav/NavMeshSystem.h"
+#include "game/castle/enemy/EnemyCastle_ArcherTower.h"
 #include "game/castle/enemy/EnemyCastle_Bell.h"
 #include "game/castle/enemy/EnemyCastle_Bell_Nav.h"
 #include "game/castle/enemy/EnemyCastle_House.h"
 #include "game/castle/enemy/EnemySteering.h"
 #include "game/castle/enemy/EnemyWorld.h"
+#include "game/castle/modules/ModuleBase.h"
+#include "game/core/castledate/UpgradeData_Module.h"
 
 namespace {
 
@@ -356,6 +359,32 @@ TEST(EnemyCastleReward, ADestroyedCastlePaysItsRewardOnce) {
     bell.chassis->steering = 0.5f;
     w.Run(1.0f);
     EXPECT_FLOAT_EQ(bell.chassis->steering, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+class CountingModule final : public game::ModuleBase {};
+
+// While the player castle lies dead the enemy castles' crews and modules hold their fire, and take
+// it up again once the run restarts.
+TEST(EnemyCastleFire, ModulesHoldWhileThePlayerIsDead) {
+    EnemyWorld w;
+    auto tower = w.Enemy<game::EnemyCastle_ArcherTower>({0, 0, 10}, false);
+    auto* module = w.world.Create("Module", tower.castle->transform())->AddComponent<CountingModule>();
+    module->upgradeDate = std::make_shared<game::UpgradeData_Module>();
+    int ticks = 0;
+    module->OnProgressAbilityAuto.Add([&ticks](float) { ++ticks; });
+    tower.castle->modulesBase.emplace_back(module);
+    w.world.Frames(3);
+    EXPECT_EQ(ticks, 3);
+    game::BasicEntity::SetPlayerIsDead(true);
+    w.world.Frames(3);
+    EXPECT_EQ(ticks, 3);
+    game::BasicEntity::SetPlayerIsDead(false);
+    w.world.Frames(2);
+    EXPECT_EQ(ticks, 5);
 }
 
 }  // namespace
