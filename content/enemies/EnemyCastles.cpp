@@ -228,7 +228,9 @@ std::vector<std::shared_ptr<game::ModuleData>> Armament(EnemyKind kind) {
     switch (kind) {
         case EnemyKind::House: return {};
         case EnemyKind::Bell: return {Enemy(SideCannonsRecordFor(kEnemyAim), 4.0f, 5.0f)};
-        case EnemyKind::BellNav: return {Enemy(BackMineRecordFor(kEnemyAim), 6.0f, 6.0f)};
+        // No mine layer: mines wait armed until something touches them, so an enemy laying them all
+        // run long would strew the field.
+        case EnemyKind::BellNav: return {Enemy(TopMortarRecordFor(kEnemyAim), 5.0f, 7.0f)};
         case EnemyKind::ArcherTower: return {Enemy(TopMortarRecordFor(kEnemyAim), 6.0f, 6.0f)};
     }
     return {};

@@ -5,6 +5,7 @@
 
 #include "content/DefaultScene.h"
 #include "content/Layers.h"
+#include "content/catalogue/CrewModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,7 @@
 #include "game/castle/modules/CrewArchers.h"
 #include "game/castle/modules/DetectZone.h"
 #include "game/castle/modules/ModuleBase.h"
+#include "game/castle/modules/ModuleData.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/progression/ProgressManager.h"
 
@@ -75,6 +77,28 @@ TEST(EnemyLayers, EachSidesMinesGoOffUnderTheOtherSideOnly) {
                               c.castleLayer == content::kPlayerLayer;
         world.Frames(3);
         EXPECT_EQ(entered->count > 0, c.goesOff) << c.what;
+    }
+}
+
+// A mine layer aimed by either side marks its mines with that side's shot layer and blasts only the
+// other side.
+TEST(EnemyLayers, MineLayersMarkTheirMinesWithTheirSide) {
+    engine::testing::World world;
+    struct Case {
+        std::shared_ptr<game::ModuleData> record;
+        int blasts;
+        int lies;
+    };
+    const Case cases[] = {
+        {content::BackMineRecord(), content::MaskOf(content::kEnemyLayer), content::kPlayerShotLayer},
+        {content::BackMineRecordFor(content::kEnemyAim), content::MaskOf(content::kPlayerLayer),
+         content::kEnemyShotLayer},
+    };
+    for (const Case& c : cases) {
+        auto* layer = engine::Instantiate<game::BackMineModule>(c.record->module_Level[0]);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->explosionLayer.value, c.blasts);
+        EXPECT_EQ(layer->mineLayer, c.lies);
     }
 }
 
@@ -143,11 +167,6 @@ TEST(EnemyCastles, TheFourKindsComeToTheirSpawnPointsFittedToFightThePlayer) {
         const bool house = dynamic_cast<game::EnemyCastle_House*>(enemy) != nullptr;
         EXPECT_EQ(enemy->modulesBase.size(), house ? 0u : 1u);
         for (game::DetectZone* zone : Scans(enemy)) EXPECT_EQ(zone->layerEnemy.value, playerMask);
-        for (const auto& m : enemy->modulesBase)
-            if (auto* layer = dynamic_cast<game::BackMineModule*>(m.Get())) {
-                EXPECT_EQ(layer->explosionLayer.value, playerMask);
-                EXPECT_EQ(layer->mineLayer, content::kEnemyShotLayer);
-            }
         // Their entity is what the player's weapons find.
         EXPECT_EQ(enemy->BasicEntity()->gameObject()->layer(), content::kEnemyLayer);
         EXPECT_EQ(enemy->BasicEntity()->lives, enemy->Health().MaxHealth());
