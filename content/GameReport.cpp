@@ -208,8 +208,6 @@ nlohmann::json GameReport(engine::Engine& engine) {
     if (const game::MusicManager* music = game::MusicManager::Instance) game["music"] = MusicName(music->currentState);
     ReportUnits(engine, game);
     ReportQuests(engine, game);
-}
-
     ReportEnemyCastles(engine, game);
 
     if (const game::ADS_Manager* ads = game::ADS_Manager::Instance) {
