@@ -468,6 +468,11 @@ void DebugMenu::Close() {
 
 void DebugMenu::Show(Page page) {
     if (!open || page == current) return;
+    const auto holds = [](Page p) { return p == Page::Modules || p == Page::Upgrades; };
+    // A pause someone else started (an ad) must not be let go when a module page is left again.
+    if (const game::GameCicle* cycle = game::GameCicle::Instance;
+        cycle && cycle->pauseStatus && holds(page) && !holds(current))
+        return;
     Leave(current);
     current = page;
     Enter(current);

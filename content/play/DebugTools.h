@@ -52,7 +52,7 @@ public:
     void Open();
     // Leaves the page (resuming a module page's pause) and hides the window.
     void Close();
-    // Switches to a page of the open window.
+    // Switches to a page of the open window; a module page is refused while another pause holds the game.
     void Show(Page page);
     bool IsOpen() const { return open; }
     Page Current() const { return current; }

@@ -167,6 +167,15 @@ TEST(DebugTools, TheWindowOpensOnF1AndOnlyTheModulePagesPause) {
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_FALSE(g.paused());
 
+    // A pause started elsewhere (an ad, say) while a running page shows keeps the module pages shut,
+    // so leaving one cannot end that pause.
+    g.Open("Shortcuts");
+    game::GameCicle::Instance->StartPauseGame();
+    ASSERT_TRUE(g.mouse.Click(Named(g.window(), "Modules Tab")));
+    EXPECT_EQ(menu->Current(), Page::Shortcuts);
+    game::GameCicle::Instance->StopPauseGame();
+    g.mouse.PressKey(KeyCode::F1);
+
     // The pause panel opened and closed over a module page leaves the game held by the page.
     g.Open("Modules");
     g.mouse.PressKey(KeyCode::P);
