@@ -90,6 +90,14 @@ struct Game {
         return std::atan2(f.x, f.z) * 180.0f / 3.14159265f;
     }
     game::UI_Lose_Panel* losePanel() const { return game::UI_Manager::Instance->UI_Lose_Panel(); }
+    // Drives ahead with the throttle held for some seconds, then the damage key strikes the castle
+    // down (the throttle stays held); whether it died.
+    bool DriveAndDie(float seconds) {
+        input().QueueKey(KeyCode::W, true);
+        world.Seconds(seconds);
+        for (int i = 0; i < 10 && !castle()->IsDead(); ++i) Press(KeyCode::K);
+        return castle()->IsDead();
+    }
 };
 
 TEST(DefaultCatalogue, HasOneBodyLineOfFourLevelsAndTwoWheeledChassisLines) {
@@ -269,10 +277,7 @@ TEST(DefaultScene, AGoldExtraIsPaidIntoTheTankOnceWhileItsCoinsFlyIn) {
 TEST(DefaultScene, ARestartWithTheThrottleHeldBringsAStillCastleBackToTheSpawnPoint) {
     Game g;
     g.LetIn();
-    g.input().QueueKey(KeyCode::W, true);
-    g.world.Seconds(1.5f);
-    for (int i = 0; i < 10 && !g.castle()->IsDead(); ++i) g.Press(KeyCode::K);
-    ASSERT_TRUE(g.castle()->IsDead());
+    ASSERT_TRUE(g.DriveAndDie(1.5f));
     g.world.Seconds(0.5f);
     g.Press(KeyCode::Return);
     g.world.Frames(4);
@@ -298,11 +303,8 @@ TEST(DefaultScene, ARestartWithTheThrottleHeldBringsAStillCastleBackToTheSpawnPo
 TEST(DefaultScene, ARestartFarFromTheSpawnFramesTheCastleAtOnce) {
     Game g;
     g.LetIn();
-    g.input().QueueKey(KeyCode::W, true);
-    g.world.Seconds(4.0f);
+    ASSERT_TRUE(g.DriveAndDie(4.0f));
     ASSERT_GT(g.at().z, 20.0f);
-    for (int i = 0; i < 10 && !g.castle()->IsDead(); ++i) g.Press(KeyCode::K);
-    ASSERT_TRUE(g.castle()->IsDead());
     g.input().QueueKey(KeyCode::W, false);
     g.world.Seconds(0.5f);
     g.Press(KeyCode::Return);
