@@ -103,6 +103,7 @@ engine::Prefab Card() {
         card->_ui_Updater_damage = Row(rows, "Damage", 370, {10, 0});
         card->_ui_Updater_charges = Row(rows, "Charges", 370, {395, 0});
         card->_ui_Updater_cooldown = Row(rows, "Cooldown", 370, {780, 0});
+        root.AddComponent<CardHeight>()->rows = rows;
     });
 }
 
@@ -170,6 +171,13 @@ void UpgradeScreenKeys::ChangeLevel(int change) {
         dialog->LevelUp();
     else
         dialog->LevelDown();
+}
+
+void CardHeight::LateUpdate() {
+    const GameObject* shown = rows.Get();
+    engine::RectTransform* rect = engine::RectTransform::Of(gameObject());
+    const float height = shown && shown->activeSelf() ? withRows : header;
+    if (rect->sizeDelta().y != height) rect->SetSizeDelta({rect->sizeDelta().x, height});
 }
 
 void WalletLine::Update() {

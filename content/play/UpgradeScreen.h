@@ -40,6 +40,17 @@ protected:
     void Update() override;
 };
 
+// An item card as tall as what it shows: its header alone, or the header and its upgrade rows.
+class CardHeight : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> rows;
+    float header = 220.0f;
+    float withRows = 520.0f;
+
+protected:
+    void LateUpdate() override;
+};
+
 // The wallet's three amounts on a label, kept current while it shows.
 class WalletLine : public engine::Behaviour {
 protected:

@@ -135,4 +135,29 @@ TEST(AbilityView, ShowsWhatIsInstalledAndHandsEmptyMountsToTheChoiceScreen) {
     EXPECT_FALSE(Paused());
 }
 
+// A saved index past a shortened catalogue is never read: the tab shows the lock mark, the list
+// selects nothing, and the ability view hands the mount to the choice screen.
+TEST(ModuleChoice, ASavedIndexPastAShortenedCatalogueIsNeverRead) {
+    ScreensGame g;
+    const auto catalogue = game::GameManager::Instance->allCastleFeatures;
+    g.LetIn();
+    ASSERT_EQ(game::PlayerConfigurationSO::Instance()->moduleTopIndex, 0);
+    catalogue->module_All_Top.clear();
+    catalogue->captain_AllData.resize(1);
+    game::PlayerConfigurationSO::Instance()->captainIndex = 1;
+    game::UI_AbilityUpdater* view = View();
+    view->OpenModule_Top();
+    game::UI_ModuleHandler* choice = Choice();
+    ASSERT_TRUE(choice->gameObject()->activeSelf());
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+    EXPECT_EQ(choice->openLocation, game::Location::Top);
+    EXPECT_TRUE(choice->panels.empty());
+    EXPECT_TRUE(choice->_Top->_iconBlock->gameObject()->activeSelf());
+    EXPECT_TRUE(choice->_Captain->_iconBlock->gameObject()->activeSelf());
+    ASSERT_TRUE(g.mouse.Click(choice->_Captain->Button()));
+    EXPECT_EQ(choice->panels.size(), 1u);
+    EXPECT_FALSE(choice->panels[0]->_selector->gameObject()->activeSelf());
+    EXPECT_EQ(g.world.ErrorCount(), 0);
+}
+
 }  // namespace

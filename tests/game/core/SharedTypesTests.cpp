@@ -78,9 +78,11 @@ TEST(ScriptableData, DefaultsAndJsonOfTheBaseFields) {
     EXPECT_TRUE(record.icon.empty());
     EXPECT_TRUE(record.cost.IsEmpty());
 
-    from_json(nlohmann::json::parse(R"({"typeModule":"Module","location":7,"nameData":"Pushka","icon":"ui/cannon",
-                                        "cost":{"gold":150}})"),
+    EXPECT_TRUE(record.name.empty());
+    from_json(nlohmann::json::parse(R"({"name":"SideCannons","typeModule":"Module","location":7,"nameData":"Pushka",
+                                        "icon":"ui/cannon","cost":{"gold":150}})"),
               record);
+    EXPECT_EQ(record.name, "SideCannons");
     EXPECT_EQ(record.typeModule, TypeModule::Module);
     EXPECT_EQ(record.location, Location::Side_Left);
     EXPECT_EQ(record.nameData, "Pushka");
@@ -91,6 +93,7 @@ TEST(ScriptableData, DefaultsAndJsonOfTheBaseFields) {
     to_json(written, record);
     TestRecord copy;
     from_json(written, copy);
+    EXPECT_EQ(copy.name, record.name);
     EXPECT_EQ(copy.location, record.location);
     EXPECT_EQ(copy.icon, record.icon);
     EXPECT_EQ(copy.cost, record.cost);
