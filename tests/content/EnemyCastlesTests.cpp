@@ -39,8 +39,8 @@ public:
     void OnTriggerEnter(engine::Collider*) override { ++count; }
 };
 
-// A mine's trigger on one side's shot layer and a castle collider of some layer inside it: the
-// matrix lets a mine go off under the other side's castle only.
+// A mine's trigger on one side's shot layer (or a quest zone) and a castle collider of some layer
+// inside it: the matrix lets a mine go off under the other side's castle only.
 TEST(EnemyLayers, EachSidesMinesGoOffUnderTheOtherSideOnly) {
     struct Case {
         const char* what;
@@ -58,6 +58,9 @@ TEST(EnemyLayers, EachSidesMinesGoOffUnderTheOtherSideOnly) {
         {"player mine, player drive sphere", content::kPlayerShotLayer, content::kGroundLayer, false},
         {"player mine, player hit box", content::kPlayerShotLayer, content::kTriggerLayer, false},
         {"enemy mine, player target box", content::kEnemyShotLayer, content::kPlayerLayer, false},
+        // Quest zones count what enters them: the player's drive sphere, never an enemy castle.
+        {"quest zone, player drive sphere", content::kQuestLayer, content::kGroundLayer, true},
+        {"quest zone, enemy solid parts", content::kQuestLayer, content::kEnemyCastleLayer, false},
     };
     for (const Case& c : cases) {
         engine::testing::World world;
