@@ -588,8 +588,11 @@ DebugMenu* BuildDebugTools(engine::Engine& engine, const std::shared_ptr<game::A
         castle->Damage(25.0f, game::TypeDamage::NoneSet);
         if (game::SoundManager::Instance) game::SoundManager::Instance->PlayOneShot(Sounds().hit);
     });
+    // Not under a pause: a run restarted behind the pause panel would start its music while paused.
     key(engine::KeyCode::Return, [] {
-        if (game::BasicEntity::PlayerIsDead() && game::GameManager::Instance) game::GameManager::Instance->Restart();
+        const bool paused = game::GameCicle::Instance && game::GameCicle::Instance->pauseStatus;
+        if (!paused && game::BasicEntity::PlayerIsDead() && game::GameManager::Instance)
+            game::GameManager::Instance->Restart();
     });
     return menu;
 }

@@ -241,6 +241,15 @@ TEST(DefaultScene, TheDamageKeyKillsTheCastleAndTheRestartKeyRevivesItAtTheSpawn
     EXPECT_EQ(game::MusicManager::Instance->currentState, game::MusicManager::MusicState::Lose);
     g.world.Seconds(1.0f);
 
+    // Under the pause panel Enter restarts nothing; once it is closed it does.
+    g.Press(KeyCode::P);
+    ASSERT_TRUE(game::GameCicle::Instance->pauseStatus);
+    g.Press(KeyCode::Return);
+    g.world.Frames(4);
+    EXPECT_TRUE(g.castle()->IsDead());
+    g.Press(KeyCode::P);
+    ASSERT_FALSE(game::GameCicle::Instance->pauseStatus);
+
     g.Press(KeyCode::Return);
     g.world.Frames(4);
     EXPECT_FALSE(g.castle()->IsDead());
