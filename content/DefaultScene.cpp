@@ -122,6 +122,7 @@ void BuildDefaultScene(engine::Engine& engine) {
         WalletSettings();
     engine.CreateGameObject("Progress")->AddComponent<game::ProgressManager>();
     engine.CreateGameObject("Level")->AddComponent<game::LevelHandler>();
+    RegisterHudIcons();
     BuildHud(engine);
     BuildHealthBars(engine);
     StartScreen* startScreen = BuildPlayContent(engine);

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -37,6 +38,7 @@
 #include "game/core/recovery/TimedRespawner.h"
 #include "game/core/resource/ResourceManager.h"
 #include "game/core/sound/MusicManager.h"
+#include "game/ui/new/AbilityButton.h"
 #include "game/ui/new/UI_Manager.h"
 #include "game/ui/panel/UI_Lose_Panel.h"
 #include "game/ui/quest/MainQuestStatus.h"
@@ -262,6 +264,19 @@ nlohmann::json GameReport(engine::Engine& engine) {
                 pools[std::string(kind.name)] = {{"live", pool->Active.size()}, {"pooled", pool->Available.size()}};
             }
     game["pools"] = pools;
+
+    // The modules' ability buttons as the player sees them: ready to press, or filling.
+    nlohmann::json abilities = nlohmann::json::array();
+    if (const game::UI_Manager* hud = game::UI_Manager::Instance)
+        for (size_t i = 0; i < hud->filledModulesManual.size(); ++i) {
+            const game::AbilityButton* button = hud->filledModulesManual[i].Get();
+            const game::ModuleBase* module = i < hud->modulesAuto.size() ? hud->modulesAuto[i].Get() : nullptr;
+            if (!button) continue;
+            abilities.push_back({{"icon", button->icon ? button->icon->sprite : std::string()},
+                                 {"pressable", button->button && button->button->interactable},
+                                 {"manualProgress", module ? module->progressAbilityManual : 0.0f}});
+        }
+    game["abilities"] = abilities;
     return game;
 }
 

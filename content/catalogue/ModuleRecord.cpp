@@ -35,6 +35,8 @@ std::shared_ptr<game::ModuleData> MakeModuleRecord(const ModuleLine& line, const
     record->name = line.kind;
     record->nameData = line.name;
     record->description = line.description;
+    // The HUD's picture of the module is provided under its kind.
+    record->icon = line.kind;
     record->location = line.location;
     const game::TypeModule typeModule =
         line.location == game::Location::Crew ? game::TypeModule::Crew : game::TypeModule::Module;

@@ -12,6 +12,10 @@ inline constexpr const char* kCoinIcon = "coin";
 inline constexpr const char* kRubyIcon = "ruby";
 inline constexpr const char* kDiamondIcon = "diamond";
 
+// Provides the HUD's pictures by their sprite ids (the currencies, the modules by their kind, the
+// chassis, captains and artifacts by their records' icons), each painted in code on first use.
+void RegisterHudIcons();
+
 // The wallet's display settings: each currency's name, icon and colour (no starting amounts).
 std::shared_ptr<game::ResourceSettingsSO> WalletSettings();
 

@@ -156,8 +156,8 @@ void StaminaRing(GameObject* canvas) {
 
     auto* overlay = canvas->AddComponent<game::UIOverlay>();
     overlay->_stamina_UI = go;
-    // Bigger castles stand taller: the ring goes further up with each level.
-    overlay->_offset_Lv = {{0, 40, 0}, {0, 55, 0}, {0, 70, 0}, {0, 85, 0}};
+    // Beside the castle rather than over it; bigger castles stand taller and wider.
+    overlay->_offset_Lv = {{130, 20, 0}, {140, 30, 0}, {150, 40, 0}, {160, 50, 0}};
 }
 
 }  // namespace

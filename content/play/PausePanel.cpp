@@ -45,7 +45,7 @@ PausePanel* BuildPausePanel(engine::GameObject* canvas) {
     auto* pause = canvas->AddComponent<PausePanel>();
     engine::Ref<PausePanel> ref(pause);
     engine::Button* open = ui::CaptionButton(ui::Place(canvas, "Pause Button", {0, 1}, {0, 1}, {200, 80}, {30, -200}),
-                                             "Pause", {0.9f, 0.9f, 0.95f, 0.9f});
+                                             "Пауза", {0.9f, 0.9f, 0.95f, 0.9f});
     open->onClick.AddListener([ref] {
         if (ref) ref->Toggle();
     });
@@ -53,10 +53,10 @@ PausePanel* BuildPausePanel(engine::GameObject* canvas) {
     engine::RectTransform* rect = ui::Fill(canvas, kPausePanelName, {0, 0}, {1, 1});
     engine::GameObject* panel = rect->gameObject();
     ui::Paint(rect, {0.05f, 0.05f, 0.1f, 0.7f});
-    ui::Label(ui::Place(panel, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 140}, {0, 120}), "Paused", 110,
+    ui::Label(ui::Place(panel, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 140}, {0, 120}), "Пауза", 110,
               engine::TextAnchor::MiddleCenter);
     engine::Button* resume =
-        ui::CaptionButton(ui::Place(panel, "Resume", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, -60}), "Resume (P)",
+        ui::CaptionButton(ui::Place(panel, "Resume", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, -60}), "Дальше (P)",
                           {0.85f, 0.7f, 0.25f, 1});
     resume->onClick.AddListener([ref] {
         if (ref) ref->Close();

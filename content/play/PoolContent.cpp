@@ -106,8 +106,8 @@ void AddMissingPools(game::ObjectPoolManager& pools) {
 GameObject* LoadingScreen(GameObject* canvas, engine::Slider*& slider) {
     engine::RectTransform* screen = ui::Fill(canvas, kLoadingScreenName, {0, 0}, {1, 1});
     ui::Paint(screen, {0.08f, 0.1f, 0.14f, 1});
-    ui::Label(ui::Place(screen->gameObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 140}, {0, 120}), "Castle",
-              110, engine::TextAnchor::MiddleCenter, {1.0f, 0.85f, 0.4f, 1});
+    ui::Label(ui::Place(screen->gameObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 140}, {0, 120}), "Замок", 110,
+              engine::TextAnchor::MiddleCenter, {1.0f, 0.85f, 0.4f, 1});
     engine::RectTransform* bar =
         ui::Place(screen->gameObject(), "Progress", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 40}, {0, -60});
     ui::Paint(bar, {0.2f, 0.2f, 0.25f, 1})->raycastTarget = false;
@@ -124,10 +124,10 @@ GameObject* BuildStartScreen(GameObject* canvas) {
     GameObject* go = ui::Fill(canvas, kStartScreenName, {0, 0}, {1, 1})->gameObject();
     go->SetActive(false);
     ui::Label(ui::Place(go, "Hint", {0.5f, 0}, {0.5f, 0}, {1400, 60}, {0, 250}),
-              "Absorb plants, carry the coins to the bank", 40, engine::TextAnchor::MiddleCenter);
+              "Поглощай растения и вези монеты в банк", 40, engine::TextAnchor::MiddleCenter);
     auto* start = go->AddComponent<StartScreen>();
-    engine::Button* play = ui::CaptionButton(ui::Place(go, "Play", {0.5f, 0}, {0.5f, 0}, {420, 120}, {0, 100}), "Play",
-                                             {0.85f, 0.7f, 0.25f, 1});
+    engine::Button* play = ui::CaptionButton(ui::Place(go, "Play", {0.5f, 0}, {0.5f, 0}, {420, 120}, {0, 100}),
+                                             "Играть", {0.85f, 0.7f, 0.25f, 1});
     engine::Ref<StartScreen> ref(start);
     play->onClick.AddListener([ref] {
         if (ref) ref->Dismiss();

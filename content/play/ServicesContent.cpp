@@ -36,7 +36,7 @@ game::ButtonADVBonus* BuildOffer(engine::Engine& engine) {
     GameObject* buttonObject = buttonRect->gameObject();
     ui::Paint(buttonRect, {0.16f, 0.45f, 0.85f, 0.95f});
     auto* button = buttonObject->AddComponent<engine::Button>();
-    ui::Label(ui::Place(buttonObject, "Title", {0, 1}, {0, 1}, {300, 56}, {20, -12}), "Watch a video", 36,
+    ui::Label(ui::Place(buttonObject, "Title", {0, 1}, {0, 1}, {300, 56}, {20, -12}), "Смотреть видео", 36,
               engine::TextAnchor::MiddleLeft);
     engine::Image* icon =
         ui::Paint(ui::Place(buttonObject, "Icon", {0, 0.5f}, {0, 0.5f}, {44, 44}, {24, -6}), {1.0f, 0.8f, 0.15f, 1});

@@ -304,6 +304,13 @@ std::shared_ptr<void> Resources::LoadReferenceObject(const nlohmann::json& objec
     return loaded;
 }
 
+bool Resources::ProvidesObject(std::string_view path, std::type_index type) {
+    const State& s = S();
+    if (const auto it = s.objects.find(path); it != s.objects.end()) return it->second.type == type;
+    if (const auto b = s.builders.find(path); b != s.builders.end()) return b->second.type == type;
+    return false;
+}
+
 std::vector<std::string> Resources::ListFolder(std::string_view folder) {
     const auto normalized = Normalize(folder, true);
     if (!normalized) return {};

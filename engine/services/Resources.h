@@ -90,6 +90,13 @@ public:
                               [builder = std::move(builder)]() -> std::shared_ptr<void> { return builder(); });
     }
 
+    // True when a T is registered, loaded or has a builder under the path: a load would find it
+    // without reading a file. Asks quietly (no error when there is none).
+    template <typename T>
+    static bool Provides(std::string_view path) {
+        return ProvidesObject(path, typeid(T));
+    }
+
     // Forgets every loaded and registered object (type loaders and builders stay), so the next load is fresh.
     static void UnloadAll();
     // UnloadAll, and also forgets loaders, builders and the root.
@@ -106,6 +113,7 @@ private:
     static std::shared_ptr<void> LoadReferenceObject(const nlohmann::json& object, std::string_view member,
                                                      std::type_index type);
     static std::vector<std::string> ListFolder(std::string_view folder);
+    static bool ProvidesObject(std::string_view path, std::type_index type);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CastleRun.h"
 #include "content/DefaultScene.h"
 #include "content/Hud.h"
 #include "content/hud/HealthBars.h"
@@ -189,5 +190,36 @@ TEST(Hud, HurtEntitiesShowInstancedBarsAndBiggerOnesTheirOwn) {
     EXPECT_TRUE(target->healthProgressBar->isDamageAnimating);
     EXPECT_EQ(g.world.ErrorCount(), 0);
 }
+
+#ifdef CASTLE_EXE
+// The program run headless with a finger on the ability button: the press starts the laser's
+// recharge and greys the button; without the press the button is still ready at the end.
+TEST(HudRun, ATouchOnTheAbilityButtonFiresTheModulesAbility) {
+    const std::string letIn = "0.1 key Return down\n1.0 key Return up\n";
+    // The ability row's last button, at the lower right of a 1280 x 720 screen.
+    const std::string tap = "3.0 pointer 0 down 1217 595\n3.05 pointer 0 up 1217 595\n";
+    struct Case {
+        const char* name;
+        std::string timeline;
+        bool pressable;
+    };
+    for (const Case& c : {Case{"untouched", letIn, true}, Case{"tapped", letIn + tap, false}}) {
+        SCOPED_TRACE(c.name);
+        enginetests::TempDirectory dir;
+        const nlohmann::json report = contenttests::RunHeadless(c.timeline, 3.5, dir);
+        ASSERT_FALSE(report.is_null());
+        const auto& abilities = report["game"]["abilities"];
+        ASSERT_FALSE(abilities.empty()) << report["game"].dump(2);
+        const auto& last = abilities.back();
+        EXPECT_FALSE(last["icon"].get<std::string>().empty());
+        EXPECT_EQ(last["pressable"].get<bool>(), c.pressable);
+        if (c.pressable)
+            EXPECT_FLOAT_EQ(last["manualProgress"].get<float>(), 1.0f);
+        else
+            EXPECT_LT(last["manualProgress"].get<float>(), 0.5f);
+        EXPECT_EQ(report["errors"], 0);
+    }
+}
+#endif
 
 }  // namespace

@@ -181,4 +181,32 @@ TEST(CastleProgram, BadTimelineLinesStopTheRunWithTheirLineNumber) {
     }
 }
 
+// The HUD as a player sees it: the wallet's coin is drawn from its picture in gold at the top left,
+// the lives bar is red at the top right.
+TEST(CastleProgram, ScreenshotShowsTheCoinIconAndTheRedLivesBar) {
+    SKIP_WITHOUT_OFFSCREEN_DRAWING();
+    TempDirectory dir;
+    dir.Write("timeline.txt", "0.1 key Return down\n1.0 key Return up\n");
+    ASSERT_EQ(RunCastle("play --screenshot shot.png --seconds 2 --size 1280x720 --seed 7 --data-dir prefs "
+                        "--input timeline.txt",
+                        dir),
+              0)
+        << ReadFile(dir / "err.txt");
+    const Picture pic = Load((dir / "shot.png").string());
+    ASSERT_NE(pic.data, nullptr);
+    ASSERT_EQ(pic.width, 1280);
+    // The coin's face, off its centre mark: gold, not the flat white of an image without a picture.
+    const Pixel coin = pic.At(34, 45);
+    SCOPED_TRACE(testing::Message() << "coin " << coin.r << " " << coin.g << " " << coin.b);
+    EXPECT_GT(coin.r, 200);
+    EXPECT_GT(coin.g, 140);
+    EXPECT_LT(coin.b, 100);
+    // The lives bar's fill, left of its text.
+    const Pixel lives = pic.At(1000, 35);
+    SCOPED_TRACE(testing::Message() << "lives " << lives.r << " " << lives.g << " " << lives.b);
+    EXPECT_GT(lives.r, 170);
+    EXPECT_LT(lives.g, 80);
+    EXPECT_LT(lives.b, 80);
+}
+
 #endif

@@ -8,7 +8,9 @@
 #include <map>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlUiRenderer.h"
+#include "engine/services/Resources.h"
 
 namespace engine {
 
@@ -62,7 +64,12 @@ namespace {
     X(PFNGLUNIFORM1FPROC, Uniform1f)                               \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                         \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)       \
-    X(PFNGLDRAWARRAYSPROC, DrawArrays)
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                             \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                           \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                           \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                             \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                       \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)
 
 struct GlApi {
 #define ENGINE_GL_MEMBER(type, name) type name = nullptr;
@@ -181,6 +188,34 @@ struct GlRenderBackend::Impl {
     std::unique_ptr<GlUiRenderer> ui;
     std::vector<Vertex> scratch;
     std::vector<InstanceData> instances;
+    // The GL texture of each picture named by an image, made on its first draw.
+    struct TextureEntry {
+        std::shared_ptr<const Texture> texture;
+        GLuint id = 0;
+    };
+    std::map<std::string, TextureEntry, std::less<>> textures;
+
+    GLuint TextureOf(const std::string& name) {
+        if (name.empty()) return 0;
+        if (const auto it = textures.find(name); it != textures.end()) return it->second.id;
+        // Asked quietly: an image may name a picture nobody made, and is then painted flat.
+        if (!Resources::Provides<Texture>(name)) return 0;
+        std::shared_ptr<const Texture> texture = Resources::Load<Texture>(name);
+        if (!texture || texture->width() == 0 || texture->height() == 0) return 0;
+        GLuint id = 0;
+        gl.GenTextures(1, &id);
+        gl.BindTexture(GL_TEXTURE_2D, id);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      texture->pixels().data());
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+        textures.emplace(name, TextureEntry{std::move(texture), id});
+        return id;
+    }
 
     GLuint Compile(GLenum kind, const char* source) {
         GLuint s = gl.CreateShader(kind);
@@ -586,6 +621,7 @@ GlRenderBackend::GlRenderBackend(ProcLoader loader, const std::string& uiFontPat
     if (!m.BuildProgram()) return;
     m.SetupStream();
     m.ui = std::make_unique<GlUiRenderer>(uiFontPath);
+    m.ui->textureOf = [&m](const std::string& name) { return uint32_t(m.TextureOf(name)); };
     if (!m.ui->ok()) m.error = "the UI renderer could not start";
 }
 
@@ -602,6 +638,7 @@ GlRenderBackend::~GlRenderBackend() {
     if (m.streamVbo) m.gl.DeleteBuffers(1, &m.streamVbo);
     if (m.instanceVbo) m.gl.DeleteBuffers(1, &m.instanceVbo);
     if (m.program) m.gl.DeleteProgram(m.program);
+    for (auto& [name, entry] : m.textures) m.gl.DeleteTextures(1, &entry.id);
 }
 
 bool GlRenderBackend::ok() const { return impl_->error.empty(); }

@@ -81,6 +81,42 @@ struct GlUiRenderer::Impl {
         dl->AddQuadFilled(turn({x0, y0}), turn({x1, y0}), turn({x1, y1}), turn({x0, y1}), col);
     }
 
+    // A sprite: the part of the picture the fill leaves, tinted by the colour.
+    void Textured(ImDrawList* dl, const UiDrawCommand& cmd, const Rect& r, const Rotator& turn, uint32_t texture) {
+        const ImU32 col = ToImColor(cmd.color);
+        if ((col >> IM_COL32_A_SHIFT) == 0) return;
+        const float amount = cmd.imageType == ImageType::Filled ? std::clamp(cmd.fillAmount, 0.f, 1.f) : 1.f;
+        if (amount <= 0.f) return;
+        float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+        float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+        if (cmd.imageType == ImageType::Filled && amount < 1.f) {
+            if (cmd.fillMethod == FillMethod::Horizontal) {
+                if (cmd.fillOrigin == 0) {
+                    x1 = x0 + r.width * amount;
+                    u1 = amount;
+                } else {
+                    x0 = x1 - r.width * amount;
+                    u0 = 1.f - amount;
+                }
+            } else if (cmd.fillMethod == FillMethod::Vertical) {
+                if (cmd.fillOrigin == 0) {
+                    y0 = y1 - r.height * amount;
+                    v0 = 1.f - amount;
+                } else {
+                    y1 = y0 + r.height * amount;
+                    v1 = amount;
+                }
+            } else {
+                // A radial cut of a picture is painted as the flat cut.
+                Filled(dl, cmd, r, turn);
+                return;
+            }
+        }
+        const ImTextureID id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture));
+        dl->AddImageQuad(id, turn({x0, y0}), turn({x1, y0}), turn({x1, y1}), turn({x0, y1}), ImVec2(u0, v0),
+                         ImVec2(u1, v0), ImVec2(u1, v1), ImVec2(u0, v1), col);
+    }
+
     void Radial(ImDrawList* dl, const UiDrawCommand& cmd, const Rect& r, float amount, ImU32 col, const Rotator& turn) {
         const ImVec2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
         const float hw = r.width * 0.5f, hh = r.height * 0.5f;
@@ -217,8 +253,13 @@ void GlUiRenderer::Draw(const UiDrawList& list, int width, int height, float del
             dl->PushClipRect(ImVec2(cmd.clipRect.x * sx, cmd.clipRect.y * sy),
                              ImVec2(cmd.clipRect.xMax() * sx, cmd.clipRect.yMax() * sy), true);
         switch (cmd.kind) {
-            case UiDrawKind::Rect:
-            case UiDrawKind::Image: m.Filled(dl, cmd, r, turn); break;
+            case UiDrawKind::Rect: m.Filled(dl, cmd, r, turn); break;
+            case UiDrawKind::Image:
+                if (const uint32_t texture = textureOf ? textureOf(cmd.sprite) : 0)
+                    m.Textured(dl, cmd, r, turn, texture);
+                else
+                    m.Filled(dl, cmd, r, turn);
+                break;
             case UiDrawKind::Text: m.Text(dl, cmd, r, cmd.fontSize * sy); break;
         }
         if (cmd.clipped) dl->PopClipRect();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,8 @@ public:
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
     bool ok() const;
+    // The GL texture of a sprite name, or 0 to paint that image as a flat rectangle.
+    std::function<uint32_t(const std::string&)> textureOf;
     // Draws the list into a window of the given pixel size.
     void Draw(const UiDrawList& list, int width, int height, float deltaSeconds);
 
