@@ -30,6 +30,7 @@ using engine::Vector2;
 using ui::Fill;
 using ui::Label;
 using ui::Paint;
+using ui::Picture;
 using ui::Place;
 
 const engine::Color kButtonBack{0.08f, 0.08f, 0.1f, 0.8f};
@@ -53,13 +54,6 @@ game::AbilityButton* Bar(GameObject* canvas, const std::string& name, Vector2 po
         bar->text = Label(Fill(back->gameObject(), "Value", {0, 0}, {1, 1}), "", 30, engine::TextAnchor::MiddleCenter);
     }
     return bar;
-}
-
-// An image that never takes pointer presses.
-engine::Image* Picture(engine::RectTransform* rect, const engine::Color& color) {
-    engine::Image* image = Paint(rect, color);
-    image->raycastTarget = false;
-    return image;
 }
 
 // The parts of a round ability button: a dark back, the progress ring (a radial fill behind the

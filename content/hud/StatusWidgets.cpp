@@ -26,15 +26,10 @@ using engine::GameObject;
 using engine::Vector2;
 using ui::Fill;
 using ui::Label;
+using ui::Picture;
 using ui::Place;
 
 const engine::Color kBackdrop{0.06f, 0.06f, 0.08f, 0.72f};
-
-engine::Image* Picture(engine::RectTransform* rect, const engine::Color& color) {
-    engine::Image* image = ui::Paint(rect, color);
-    image->raycastTarget = false;
-    return image;
-}
 
 // A wallet counter: backdrop, the currency's icon and its banked amount.
 void WalletCounter(GameObject* row, game::ResourceType type, const char* name) {

@@ -40,6 +40,13 @@ inline engine::Image* Paint(engine::RectTransform* rect, const engine::Color& co
     return image;
 }
 
+// A coloured image that never takes pointer presses.
+inline engine::Image* Picture(engine::RectTransform* rect, const engine::Color& color) {
+    engine::Image* image = Paint(rect, color);
+    image->raycastTarget = false;
+    return image;
+}
+
 // A text on the rectangle that never takes pointer presses.
 inline engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, engine::TextAnchor alignment,
                            const engine::Color& color = {1, 1, 1, 1}) {

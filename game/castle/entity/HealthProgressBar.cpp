@@ -69,43 +69,33 @@ void HealthProgressBar::Damage(float value, TypeDamage) {
     Show(true);
     if (canvas) canvas->gameObject()->SetActive(true);
     // Negative damage would otherwise lift the lives past their maximum.
-    currentLives = std::clamp(currentLives - value, 0.f, maxLives);
-    const float old = currentFill;
-    currentFill = engine::Mathf::Clamp01(currentLives / maxLives);
-    StartTrail(old);
-    WriteFill();
-    if (currentFill == 0.f) {
-        Show(false);
-        if (canvas) canvas->gameObject()->SetActive(false);
-    }
+    SetLives(std::clamp(currentLives - value, 0.f, maxLives));
+    if (currentFill == 0.f) Hide();
 }
 
 void HealthProgressBar::Heal(float amount) {
-    currentLives = std::min(amount, maxLives);
-    const float old = currentFill;
-    currentFill = engine::Mathf::Clamp01(currentLives / maxLives);
-    StartTrail(old);
-    WriteFill();
-    if (currentFill == 1.f) {
-        Show(false);
-        if (canvas) canvas->gameObject()->SetActive(false);
-    }
+    SetLives(std::min(amount, maxLives));
+    if (currentFill == 1.f) Hide();
 }
 
-void HealthProgressBar::UpdateHealth(float newLives) {
-    currentLives = std::clamp(newLives, 0.f, maxLives);
-    const float old = currentFill;
-    currentFill = engine::Mathf::Clamp01(currentLives / maxLives);
-    StartTrail(old);
-    WriteFill();
-}
+void HealthProgressBar::UpdateHealth(float newLives) { SetLives(std::clamp(newLives, 0.f, maxLives)); }
 
 void HealthProgressBar::UpdateMaxHealth(float newMaxLives) {
     maxLives = std::max(newMaxLives, kLeastMaximum);
+    SetLives(currentLives);
+}
+
+void HealthProgressBar::SetLives(float lives) {
+    currentLives = lives;
     const float old = currentFill;
     currentFill = engine::Mathf::Clamp01(currentLives / maxLives);
     StartTrail(old);
     WriteFill();
+}
+
+void HealthProgressBar::Hide() {
+    Show(false);
+    if (canvas) canvas->gameObject()->SetActive(false);
 }
 
 void HealthProgressBar::StartTrail(float oldFill) {

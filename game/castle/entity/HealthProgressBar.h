@@ -89,6 +89,10 @@ protected:
 
 private:
     void Show(bool shown);
+    // The bar and its badges hidden.
+    void Hide();
+    // New lives, the fill from them and a trail from the old fill.
+    void SetLives(float lives);
     void StartTrail(float oldFill);
     void WriteFill();
     void Apply();
