@@ -193,11 +193,15 @@ void BuildHud(engine::Engine& engine) {
     canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = {1920, 1080};
 
-    Label(Place(canvasObject, kTitleLabelName, {0.5f, 1}, {0.5f, 1}, {600, 100}, {0, -40}), "Замок", 64,
-          engine::TextAnchor::MiddleCenter);
-    Label(Place(canvasObject, "Keys", {0, 0}, {0, 0}, {1000, 50}, {30, 16}),
-          "W A S D: ход   Shift: рывок   K: урон   P: пауза   Enter: заново", 26, engine::TextAnchor::LowerLeft,
-          {1, 1, 1, 0.8f});
+    // Texts over the scene sit on a backdrop, so they read over sky and grass alike.
+    engine::RectTransform* title = Place(canvasObject, kTitleLabelName, {0.5f, 1}, {0.5f, 1}, {300, 84}, {0, -24});
+    Picture(title, kButtonBack);
+    Label(Fill(title->gameObject(), "Text", {0, 0}, {1, 1}), "Замок", 60, engine::TextAnchor::MiddleCenter);
+    engine::RectTransform* keys = Place(canvasObject, "Keys", {0, 0}, {0, 0}, {920, 44}, {30, 16});
+    Picture(keys, kButtonBack);
+    Label(Fill(keys->gameObject(), "Text", {0, 0}, {1, 1}),
+          "W A S D: ход   Shift: рывок   K: урон   P: пауза   Enter: заново", 26, engine::TextAnchor::MiddleCenter,
+          {1, 1, 1, 0.85f});
 
     auto* registry = canvasObject->AddComponent<game::UI_Manager>();
     registry->filledHealth = Bar(canvasObject, "Health", {-30, -30}, {0.85f, 0.15f, 0.15f, 1}, true);

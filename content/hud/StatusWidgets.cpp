@@ -4,13 +4,17 @@
 
 #include "content/hud/HudIcons.h"
 #include "content/play/UiBits.h"
+#include "content/play/WorldLabel.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/castle/bank/ResourceCollectionArea.h"
 #include "game/ui/Resurs_UI.h"
 #include "game/ui/TankResourcesUI.h"
 #include "game/ui/UIOverlay.h"
@@ -146,7 +150,9 @@ void StaminaRing(GameObject* canvas) {
     ring->_red_Stamina =
         Picture(Place(turn->gameObject(), "Marker", {0.5f, 1}, {0.5f, 1}, {14, 20}, {0, 0}), {1.0f, 0.2f, 0.15f, 1});
     ring->_red_Stamina->SetEnabled(false);
-    Label(Place(go, "Label", {0.5f, 0}, {0.5f, 1}, {160, 30}, {0, -2}), "Рывок", 24, engine::TextAnchor::MiddleCenter);
+    engine::RectTransform* caption = Place(go, "Label", {0.5f, 0}, {0.5f, 1}, {100, 30}, {0, -4});
+    Picture(caption, kBackdrop);
+    Label(Fill(caption->gameObject(), "Text", {0, 0}, {1, 1}), "Рывок", 24, engine::TextAnchor::MiddleCenter);
     go->SetActive(true);
 
     auto* overlay = canvas->AddComponent<game::UIOverlay>();
@@ -162,6 +168,24 @@ void BuildStatusWidgets(GameObject* canvas) {
     ExperienceBar(canvas);
     TankPanel(canvas);
     StaminaRing(canvas);
+}
+
+void AddGoalLabel(engine::Engine& engine, game::ResourceCollectionArea& area, const engine::Vector3& offset) {
+    engine::GameObject* canvasObject = engine.CreateGameObject("Delivery Goal");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->uiScaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1920, 1080};
+    engine::RectTransform* rect = ui::Place(canvasObject, "Goal", {0, 0}, {0.5f, 0}, {300, 64}, {0, 0});
+    ui::Picture(rect, {0.06f, 0.06f, 0.08f, 0.72f});
+    engine::GameObject* go = rect->gameObject();
+    ui::Label(ui::Place(go, "Caption", {0, 0.5f}, {0, 0.5f}, {140, 56}, {12, 0}), "Доставь", 32,
+              engine::TextAnchor::MiddleLeft);
+    area._itemIcon = ui::Picture(ui::Place(go, "Icon", {0, 0.5f}, {0, 0.5f}, {44, 44}, {150, 0}), {1, 1, 1, 1});
+    area._text_value = ui::Label(ui::Place(go, "Value", {0, 0.5f}, {0, 0.5f}, {100, 56}, {200, 0}), "", 36,
+                                 engine::TextAnchor::MiddleLeft);
+    auto* follow = go->AddComponent<WorldLabel>();
+    follow->target = area.transform();
+    follow->offset = offset;
 }
 
 }  // namespace content

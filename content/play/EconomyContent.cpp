@@ -5,6 +5,7 @@
 #include "content/GameSounds.h"
 #include "content/Layers.h"
 #include "content/hud/HealthBars.h"
+#include "content/hud/StatusWidgets.h"
 #include "content/play/RecoveryContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,7 @@ void DeliveryArea(engine::Engine& engine, const Vector3& at) {
     area->ResourcesNeeded = game::CurrencyCost(30, 0, 0);
     area->AnimationPoint = landing->transform();
     area->_sound = Sounds().update;
+    AddGoalLabel(engine, *area, {0, 3.6f, 0});
 }
 
 void ScatterPickups() {

@@ -74,7 +74,10 @@ void AddRegrowth(engine::Engine& engine, game::Plants& plant, float respawnTime,
     view->heightObject = marker->transform();
 
     engine::RectTransform* labelRect = ui::Place(root, "Regrow Countdown", {0, 0}, {0.5f, 0}, {200, 56}, {0, 0});
-    engine::Text* label = ui::Label(labelRect, "", 40, engine::TextAnchor::MiddleCenter, {1.0f, 1.0f, 0.75f, 1});
+    // On a backdrop: the countdown stands over grass and sky alike.
+    ui::Picture(labelRect, {0.06f, 0.06f, 0.08f, 0.72f});
+    engine::Text* label = ui::Label(ui::Fill(labelRect->gameObject(), "Text", {0, 0}, {1, 1}), "", 40,
+                                    engine::TextAnchor::MiddleCenter, {1.0f, 1.0f, 0.75f, 1});
     auto* follow = labelRect->gameObject()->AddComponent<WorldLabel>();
     follow->target = spot->transform();
     follow->offset = kLabelOffset;
