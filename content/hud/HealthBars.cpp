@@ -24,10 +24,12 @@ void BuildHealthBars(engine::Engine& engine) {
     material->instanceColorArray = game::GPUHealthBarManager::kHealthColor;
     material->instanceFillArray = game::GPUHealthBarManager::kHealth;
     bars->healthBarMaterial = material;
-    // The quad is 1 x 0.2: a bar 1.2 wide and 0.2 tall, over the heads of the field's units.
+    // The quad is 1 x 0.2: a bar 1.2 wide and 0.28 tall, over the heads of the field's units.
     bars->barWidth = 1.2f;
-    bars->barHeight = 1.0f;
+    bars->barHeight = 1.4f;
     bars->yOffset = 1.8f;
+    // The camera follows from some way behind the castle: bars reach past the castle's own surroundings.
+    bars->maxViewDistance = 35.0f;
     go->SetActive(true);
 }
 
