@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/HudIcons.h"
 #include "content/hud/StatusWidgets.h"
 #include "content/play/UiBits.h"
 
@@ -60,15 +61,16 @@ game::AbilityButton* Bar(GameObject* canvas, const std::string& name, Vector2 po
 // icon), the icon and, on top, the dimming mark of a recharging ability.
 game::AbilityButton* AbilityFace(GameObject* go, float size, const engine::Color& ring) {
     engine::RectTransform::Of(go)->SetSizeDelta({size, size});
-    Paint(engine::RectTransform::Of(go), kButtonBack);
+    // The back takes the presses of a pressable button.
+    Paint(engine::RectTransform::Of(go), kButtonBack)->sprite = kDiscPicture;
     auto* button = go->AddComponent<game::AbilityButton>();
     engine::Image* fill = Picture(Place(go, "Filled", {0.5f, 0.5f}, {0.5f, 0.5f}, {size, size}, {0, 0}), ring);
+    fill->sprite = kRingPicture;
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Radial360;
     fill->fillOrigin = 2;
     button->filled = fill;
-    const float inner = size * 0.8f;
-    Picture(Place(go, "Inner", {0.5f, 0.5f}, {0.5f, 0.5f}, {inner, inner}, {0, 0}), kButtonBack);
+    const float inner = size * 0.72f;
     button->icon =
         Picture(Place(go, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {inner * 0.85f, inner * 0.85f}, {0, 0}), {1, 1, 1, 1});
     return button;
@@ -95,8 +97,9 @@ engine::Prefab ManualTemplate() {
         game::AbilityButton* button = AbilityFace(&root, kManualButtonSize, kManualRing);
         button->button = root.AddComponent<engine::Button>();
         button->deSelect = Picture(Place(&root, "DeSelect", {0.5f, 0.5f}, {0.5f, 0.5f},
-                                         {kManualButtonSize * 0.8f, kManualButtonSize * 0.8f}, {0, 0}),
+                                         {kManualButtonSize * 0.74f, kManualButtonSize * 0.74f}, {0, 0}),
                                    {0, 0, 0, 0.55f});
+        button->deSelect->sprite = kDiscPicture;
         button->deSelect->SetEnabled(false);
     });
 }

@@ -110,6 +110,8 @@ std::shared_ptr<game::ResourceSettingsSO> WalletSettings() {
 }
 
 void RegisterHudIcons() {
+    Provide(kDiscPicture, [] { return Paint(kDiscPicture, {{Disc(0, 0, 0.98f), kWhite}}); });
+    Provide(kRingPicture, [] { return Paint(kRingPicture, {{Ring(0, 0, 0.74f, 0.98f), kWhite}}); });
     Provide(kCoinIcon, [] {
         return Paint(kCoinIcon, {{Disc(0, 0, 0.95f), kGoldDark},
                                  {Disc(0, 0, 0.78f), kGold},

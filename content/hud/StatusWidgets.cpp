@@ -138,13 +138,13 @@ void StaminaRing(GameObject* canvas) {
     // Built switched off so its parts are set when it wakes; it then hides itself until a run.
     go->SetActive(false);
     auto* ring = go->AddComponent<game::Ui_Stamina>();
-    Picture(Fill(go, "Back", {0, 0}, {1, 1}), {0.05f, 0.05f, 0.05f, 0.6f});
+    Picture(Fill(go, "Back", {0, 0}, {1, 1}), {0.05f, 0.05f, 0.05f, 0.6f})->sprite = kDiscPicture;
     engine::Image* green = Picture(Fill(go, "Green", {0, 0}, {1, 1}), {0.3f, 0.95f, 0.35f, 0.95f});
     green->type = engine::ImageType::Filled;
     green->fillMethod = engine::FillMethod::Radial360;
     green->fillOrigin = 2;
+    green->sprite = kRingPicture;
     ring->_green_Stamina = green;
-    Picture(Place(go, "Hole", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {0, 0}), {0.05f, 0.05f, 0.05f, 0.85f});
     engine::RectTransform* turn = Fill(go, "Marker Turn", {0, 0}, {1, 1});
     ring->_green_Stamina_Rect = turn;
     ring->_red_Stamina =

@@ -106,9 +106,8 @@ struct GlUiRenderer::Impl {
                     y1 = y0 + r.height * amount;
                     v1 = amount;
                 }
-            } else {
-                // A radial cut of a picture is painted as the flat cut.
-                Filled(dl, cmd, r, turn);
+            } else if (cmd.fillMethod == FillMethod::Radial360) {
+                Radial(dl, cmd, r, amount, col, turn, texture);
                 return;
             }
         }
@@ -117,7 +116,9 @@ struct GlUiRenderer::Impl {
                          ImVec2(u1, v0), ImVec2(u1, v1), ImVec2(u0, v1), col);
     }
 
-    void Radial(ImDrawList* dl, const UiDrawCommand& cmd, const Rect& r, float amount, ImU32 col, const Rotator& turn) {
+    // A pie of the rectangle swept from the fill's origin; with a texture, that part of the picture.
+    void Radial(ImDrawList* dl, const UiDrawCommand& cmd, const Rect& r, float amount, ImU32 col, const Rotator& turn,
+                uint32_t texture = 0) {
         const ImVec2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
         const float hw = r.width * 0.5f, hh = r.height * 0.5f;
         if (hw <= 0.f || hh <= 0.f) return;
@@ -133,6 +134,19 @@ struct GlUiRenderer::Impl {
             const float s = std::min(sx, sy);
             return ImVec2(centre.x + dx * s, centre.y + dy * s);
         };
+        if (texture) {
+            const auto uv = [&](const ImVec2& p) { return ImVec2((p.x - r.x) / r.width, (p.y - r.y) / r.height); };
+            dl->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)));
+            dl->PrimReserve(steps * 3, steps * 3);
+            ImVec2 prev = edge(start);
+            for (int i = 1; i <= steps; ++i) {
+                const ImVec2 next = edge(start + sweep * float(i) / float(steps));
+                for (const ImVec2& p : {centre, prev, next}) dl->PrimVtx(turn(p), uv(p), col);
+                prev = next;
+            }
+            dl->PopTextureID();
+            return;
+        }
         ImVec2 prev = turn(edge(start));
         const ImVec2 c = turn(centre);
         for (int i = 1; i <= steps; ++i) {
