@@ -79,7 +79,7 @@ TEST(CastleBuilder, PicksWhatThePlayerOwnsAndStartsTheRunWithIt) {
     ASSERT_TRUE(g.mouse.ClickButton("Chassis"));
     EXPECT_TRUE(GridItem(*builder, catalogue->chassis_AllData[1]->nameData)->selecter->enabled());
 
-    ASSERT_TRUE(g.mouse.ClickButton("Play"));
+    ASSERT_TRUE(g.mouse.ClickButton("Играть"));
     g.world.Frame();
     EXPECT_FALSE(g.StartScreenShown());
     EXPECT_FALSE(game::GameCicle::Instance->pauseStatus);
@@ -115,7 +115,7 @@ TEST(CastleBuilder, ShortenedAndEmptyCataloguesAndStaleHighlights) {
     ASSERT_FALSE(builder->selectedGroup.empty());
     g.mouse.Click(builder->selectedGroup.back().Get()->Button());
     EXPECT_LE(Highlighted(*builder), 1);
-    ASSERT_TRUE(g.mouse.ClickButton("Play"));
+    ASSERT_TRUE(g.mouse.ClickButton("Играть"));
     g.world.Frame();
     EXPECT_FALSE(g.StartScreenShown());
     EXPECT_EQ(g.world.ErrorCount(), 0);
