@@ -19,6 +19,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -31,6 +32,8 @@
 #include "game/core/quest/QuestManager.h"
 #include "game/core/quest/QuestZone.h"
 #include "game/core/quest/TrainingQuest.h"
+#include "game/ui/new/UI_Manager.h"
+#include "game/ui/panel/UI_Lose_Panel.h"
 #include "game/ui/quest/InfoZoneQuest.h"
 #include "game/ui/quest/MainQuestStatus.h"
 #include "game/ui/quest/MainQuestTab.h"
@@ -441,6 +444,17 @@ void QuestLogFollowsProgress::OnDestroy() {
 
 void QuestLogFollowsProgress::MarkStale(const std::string&, int) { stale = true; }
 
+void QuestScreensUnderLosePanel::LateUpdate() {
+    const game::UI_Lose_Panel* lose =
+        game::UI_Manager::Instance ? game::UI_Manager::Instance->UI_Lose_Panel() : nullptr;
+    const bool hidden = lose && lose->gameObject()->activeInHierarchy();
+    auto* group = GetComponent<engine::CanvasGroup>();
+    if (!group || group->blocksRaycasts == !hidden) return;
+    group->alpha = hidden ? 0.0f : 1.0f;
+    group->blocksRaycasts = !hidden;
+    group->interactable = !hidden;
+}
+
 void BuildQuests(engine::Engine& engine) {
     // Only the castle's drive sphere (on the default layer) enters the quest volumes.
     engine::Physics::IgnoreLayerCollision(kQuestLayer, kTriggerLayer);
@@ -453,6 +467,8 @@ void BuildQuests(engine::Engine& engine) {
 
     // Over the HUD and the offer, under the play screens (start, pause), which cover it.
     GameObject* canvasObject = ScreenCanvas(engine, kQuestCanvasName, 6);
+    canvasObject->AddComponent<engine::CanvasGroup>();
+    canvasObject->AddComponent<QuestScreensUnderLosePanel>();
 
     Tutorial(engine);
     Zone(engine, "Well", {-5, 0, 48}, 3.0f, false);

@@ -49,6 +49,12 @@ private:
     bool stale = false;
 };
 
+// Keeps the quest screens under the lose panel: while it is up they are hidden and let the pointer through.
+class QuestScreensUnderLosePanel : public engine::Behaviour {
+protected:
+    void LateUpdate() override;
+};
+
 // The default game's quests, in the given (current) engine: the quest manager with the main quest,
 // the tutorial (a flag to reach, aliens to eat, the bank to come back to) led by the scene's guidance
 // line, quest zones, offer points about the field with their floating buttons and the quest dialog,

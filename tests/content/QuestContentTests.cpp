@@ -18,6 +18,7 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
@@ -157,23 +158,35 @@ TEST(DefaultQuests, AFreshSaveRunsTheTutorialOnTheFieldToItsEnd) {
     EXPECT_EQ(g.world.ErrorCount(), 0);
 }
 
-// The castle standing at an offer point brings up its floating button; a restart takes the castle away
-// to the spawn point without the physics telling the zone, and the button must go with it.
-TEST(DefaultQuests, ARestartInsideAnOfferZoneTakesItsButtonAway) {
+// The castle standing at an offer point brings up its floating button; falling there puts the quest
+// screens under the lose panel (hidden, the pointer passes); the restart takes the castle away to the
+// spawn point without the physics telling the zone, and the button must go with it.
+TEST(DefaultQuests, FallingAndRestartingInsideAnOfferZoneTakeItsButtonAway) {
     Game g;
     game::InfoZoneQuest* point = nullptr;
     for (auto* p : g.world.engine().FindObjectsOfType<game::InfoZoneQuest>())
         if (p->quest && p->quest->questId == "shear_sheep") point = p;
     ASSERT_NE(point, nullptr);
     g.Teleport(g.PositionOf("Offer Zone shear_sheep"));
+    g.world.Seconds(2.0f);
     ASSERT_TRUE(point->zoneQuest->IsFollowing());
     EXPECT_TRUE(point->zoneQuest->_button_UI->activeSelf());
-    EXPECT_TRUE(point->button_TakeQuest->gameObject()->activeSelf());
+    engine::GameObject* take = point->button_TakeQuest->gameObject();
+    EXPECT_TRUE(take->activeSelf());
+    EXPECT_EQ(g.driver.TopMostAt(engine::testing::UiDriver::CenterOf(take)), take);
+
+    for (int i = 0; i < 4; ++i) g.driver.PressKey(engine::KeyCode::K);
+    g.world.Frames(5);
+    ASSERT_TRUE(game::BasicEntity::PlayerIsDead());
+    EXPECT_NE(g.driver.TopMostAt(engine::testing::UiDriver::CenterOf(take)), take) << "under the lose panel";
+    auto* screens = g.world.engine().Find(content::kQuestCanvasName)->GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(screens->alpha, 0.0f);
 
     game::GameManager::Instance->Restart();
     g.world.Frames(10);
     EXPECT_FALSE(point->zoneQuest->IsFollowing());
     EXPECT_FALSE(point->zoneQuest->_button_UI->activeSelf());
+    EXPECT_EQ(screens->alpha, 1.0f);
     g.Teleport(g.PositionOf("Offer Zone shear_sheep"));
     EXPECT_TRUE(point->zoneQuest->_button_UI->activeSelf()) << "and comes back at the next visit";
     EXPECT_EQ(g.world.ErrorCount(), 0);
