@@ -3,6 +3,7 @@
 #include "content/CastleTemplates.h"
 #include "content/catalogue/DefaultCaptainsAndArtifacts.h"
 #include "content/catalogue/DefaultModules.h"
+#include "content/catalogue/SpiderChassis.h"
 #include "game/castle/chassis/ChassisData.h"
 #include "game/castle/core/CastleBodyDate.h"
 #include "game/core/AllCastleFeatures.h"
@@ -45,6 +46,22 @@ std::shared_ptr<game::ChassisData> WheelsLine(const WheelsLook& look, const char
     return data;
 }
 
+std::shared_ptr<game::ChassisData> SpiderLine() {
+    auto data = std::make_shared<game::ChassisData>();
+    data->typeModule = game::TypeModule::Chassis;
+    data->location = game::Location::Chassis;
+    data->chassisType = game::ChassisType::SpiderLegs;
+    data->nameData = "Spider";
+    data->description = "Six legs that walk the castle and stomp what they step on";
+    data->specialAbilityName = "Stomp";
+    data->specialAbilityDescription = "Every step that lands hurts what is under the foot";
+    data->icon = "Spider Legs";
+    data->cost = game::CurrencyCost(1500, 0, 0);
+    for (int level = 0; level < kCastleLevels; ++level)
+        data->Chassis_Level.push_back(SpiderChassisTemplate(level, data));
+    return data;
+}
+
 }  // namespace
 
 std::shared_ptr<game::AllCastleFeatures> BuildCastleCatalogue() {
@@ -55,6 +72,7 @@ std::shared_ptr<game::AllCastleFeatures> BuildCastleCatalogue() {
                    "Four wooden wheels", game::CurrencyCost(0, 0, 0)),
         WheelsLine({"War Wagon Wheels", {0.3f, 0.32f, 0.38f, 1}, {0.55f, 0.45f, 0.2f, 1}, 8.0f, 0.06f, 4.0f},
                    "War wagon", "Iron-shod wheels and a longer boost", game::CurrencyCost(500, 0, 0)),
+        SpiderLine(),
     };
     AddDefaultModules(*catalogue);
     AddDefaultCaptainsAndArtifacts(*catalogue);

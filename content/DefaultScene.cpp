@@ -21,6 +21,7 @@
 #include "content/play/ServicesContent.h"
 #include "content/play/StartScreen.h"
 #include "content/play/UpgradeScreen.h"
+#include "content/spider/SpiderLegsKey.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QuaternionMath.h"
@@ -136,6 +137,7 @@ void BuildDefaultScene(engine::Engine& engine) {
     manager->playerCastlePrefab = PlayerCastleTemplate();
     manager->spawnPoint = spawn;
     BuildDebugTools(engine, catalogue, startScreen, engine.FindObjectOfType<PausePanel>());
+    AddSpiderLegsKey(engine);
     BuildServices(engine);
     // Last, so the run starts after the music's first frame has chosen the menu track.
     manager->gameObject()->AddComponent<RunStarter>()->startScreen = startScreen;

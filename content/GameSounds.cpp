@@ -58,6 +58,7 @@ GameSounds Make() {
     s.death = engine::AudioClip::NoiseBurst("Castle Falls", 0.9f, 0.5f);
     s.update = engine::AudioClip::Chirp("Level Change", 400.0f, 1200.0f, 0.35f, 0.3f);
     s.hit = engine::AudioClip::NoiseBurst("Hit", 0.2f, 0.35f);
+    s.step = engine::AudioClip::NoiseBurst("Spider Step", 0.07f, 0.12f);
     s.engineHum = engine::AudioClip::Generate(
         "Engine Hum", 1.0f,
         [](float t) {

@@ -23,6 +23,8 @@ struct GameSounds {
     std::shared_ptr<engine::AudioClip> hit;
     // The chassis engine's hum, looped.
     std::shared_ptr<engine::AudioClip> engineHum;
+    // A spider leg's foot coming down.
+    std::shared_ptr<engine::AudioClip> step;
 };
 
 // Makes the sounds once per process; later calls share them.

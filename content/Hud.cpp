@@ -200,11 +200,11 @@ void BuildHud(engine::Engine& engine) {
     engine::RectTransform* title = Place(canvasObject, kTitleLabelName, {0.5f, 1}, {0.5f, 1}, {300, 84}, {0, -24});
     Picture(title, kButtonBack);
     Label(Fill(title->gameObject(), "Text", {0, 0}, {1, 1}), "Замок", 60, engine::TextAnchor::MiddleCenter);
-    engine::RectTransform* keys = Place(canvasObject, "Keys", {0, 0}, {0, 0}, {920, 44}, {30, 16});
+    engine::RectTransform* keys = Place(canvasObject, "Keys", {0, 0}, {0, 0}, {1040, 44}, {30, 16});
     Picture(keys, kButtonBack);
     Label(Fill(keys->gameObject(), "Text", {0, 0}, {1, 1}),
-          "W A S D: ход   Shift: рывок   K: урон   P: пауза   Enter: заново", 26, engine::TextAnchor::MiddleCenter,
-          {1, 1, 1, 0.85f});
+          "W A S D: ход   Shift: рывок   L: ноги   K: урон   P: пауза   Enter: заново", 26,
+          engine::TextAnchor::MiddleCenter, {1, 1, 1, 0.85f});
 
     auto* registry = canvasObject->AddComponent<game::UI_Manager>();
     registry->filledHealth = Bar(canvasObject, "Health", {-30, -30}, {0.85f, 0.15f, 0.15f, 1}, true);

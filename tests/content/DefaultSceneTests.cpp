@@ -100,17 +100,19 @@ struct Game {
     }
 };
 
-TEST(DefaultCatalogue, HasOneBodyLineOfFourLevelsAndTwoWheeledChassisLines) {
+TEST(DefaultCatalogue, HasOneBodyLineOfFourLevelsTwoWheeledChassisLinesAndTheSpiderLegs) {
     engine::testing::World world;
     const auto catalogue = content::BuildCastleCatalogue();
     ASSERT_TRUE(catalogue->body_AllData);
     EXPECT_EQ(catalogue->body_AllData->Bodys_Level.size(), 4u);
     EXPECT_GT(catalogue->body_AllData->lives.min, 0.0f);
     EXPECT_GT(catalogue->body_AllData->speed.min, 0.0f);
-    ASSERT_GE(catalogue->chassis_AllData.size(), 2u);
-    for (const auto& chassis : catalogue->chassis_AllData) {
+    ASSERT_EQ(catalogue->chassis_AllData.size(), 3u);
+    for (size_t line = 0; line < catalogue->chassis_AllData.size(); ++line) {
+        const auto& chassis = catalogue->chassis_AllData[line];
         SCOPED_TRACE(chassis->nameData);
-        EXPECT_EQ(chassis->chassisType, game::ChassisType::Wheels);
+        // The legs walk on the same hidden drive sphere as the wheels.
+        EXPECT_EQ(chassis->chassisType, line < 2 ? game::ChassisType::Wheels : game::ChassisType::SpiderLegs);
         ASSERT_EQ(chassis->Chassis_Level.size(), 4u);
         for (const engine::Prefab& level : chassis->Chassis_Level) {
             // Built in the world rather than as a prototype: a prototype would keep its record alive.

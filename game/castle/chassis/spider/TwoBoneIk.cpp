@@ -43,7 +43,8 @@ TwoBonePose SolveTwoBone(const engine::Vector3& root, const engine::Vector3& tar
         return pose;
     }
     // Law of cosines at the root.
-    const float cosine = std::clamp((upper * upper + reach * reach - lower * lower) / (2.0f * upper * reach), -1.0f, 1.0f);
+    const float cosine =
+        std::clamp((upper * upper + reach * reach - lower * lower) / (2.0f * upper * reach), -1.0f, 1.0f);
     const float sine = std::sqrt(std::max(0.0f, 1.0f - cosine * cosine));
     pose.joint = root + axis * (upper * cosine) + SquareTo(axis, bendHint) * (upper * sine);
     return pose;

@@ -51,8 +51,7 @@ float proceduralAnimation::GetDistanceToGround(int index) const {
     if (!target) return 0.0f;
     constexpr float kAbove = 0.1f;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(target->position() + kUp * kAbove, -kUp, hit, legRayoffset + legRayLength,
-                                  layerMask))
+    if (!engine::Physics::Raycast(target->position() + kUp * kAbove, -kUp, hit, legRayoffset + legRayLength, layerMask))
         return 0.0f;
     return hit.distance - kAbove;
 }

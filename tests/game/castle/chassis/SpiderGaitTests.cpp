@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Mesh.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/World.h"
 #include "game/castle/chassis/spider/FoorDamage.h"
@@ -201,8 +201,9 @@ TEST(SpiderGait, ManualTimingsOfTheWrongLengthAreReportedAndTheAutomaticOnesUsed
         rig.gait->cycleLimit = 1000.0f;
         rig.gait->refreshTimingRate = 0.5f;
         rig.world.Frame();
-        EXPECT_EQ(rig.world.Logged(engine::LogType::Error, "manual footTimings length should be equal to the leg count"),
-                  c.reported);
+        EXPECT_EQ(
+            rig.world.Logged(engine::LogType::Error, "manual footTimings length should be equal to the leg count"),
+            c.reported);
         for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(rig.gait->footTimings[i], c.expected[i], 0.011f);
         // The re-synchronisation takes the same phases again.
         rig.world.Seconds(0.5f);
@@ -227,6 +228,20 @@ TEST(SpiderGait, WithoutARigidBodyTheGaitReportsItAndStepsInPlace) {
         EXPECT_NEAR(planted.y, 0.0f, 1e-3f) << "leg " << i;
     }
     EXPECT_EQ(rig.world.ErrorCount(), 1);
+}
+
+TEST(SpiderGait, ABodySwitchedOffAndPutElsewherePlantsItsFeetAtRestThere) {
+    GaitRig rig;
+    rig.world.Seconds(0.3f);
+    rig.spider->SetActive(false);
+    rig.spider->transform()->SetPosition(Vector3(30.0f, 1.0f, 0.0f));
+    rig.world.Frame();
+    rig.spider->SetActive(true);
+    rig.world.Frame();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(rig.gait->IsLegMoving(i));
+        EXPECT_LT(engine::Distance(rig.Foot(i)->position(), rig.Home(i)), 1e-3f) << "leg " << i;
+    }
 }
 
 TEST(SpiderGait, OnlyARealStepStompsWhatIsUnderTheFoot) {
@@ -288,8 +303,8 @@ TEST(SpiderGait, FootprintsShowWhereAFootLiftsAndAFullPoolSkipsOnlyTheFootprint)
     GaitRig rig;
     rig.gait->_stepEffects = engine::Prefab("Print", [](engine::GameObject& root) {
         auto* effect = root.AddComponent<game::StepEffects>();
-        effect->_renderer = root.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Quad),
-                                                                    engine::Material::Create("Print", {0, 0, 0, 1}));
+        effect->_renderer = root.AddComponent<engine::MeshRenderer>(
+            engine::Mesh::Primitive(engine::PrimitiveType::Quad), engine::Material::Create("Print", {0, 0, 0, 1}));
         effect->_renderer->SetEnabled(false);
         effect->_visibilityTime = 1.0f;
     });
