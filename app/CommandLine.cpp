@@ -76,6 +76,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(out.reportPath)) return false;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return false;
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            if (v != "default" && v != "spider-prototype") {
+                error = "unknown scene '" + Printable(v) + "' (scenes: default, spider-prototype)";
+                return false;
+            }
+            out.scene = v;
         } else if (arg == "--seed") {
             int s = 0;
             if (!value(v)) return false;
@@ -137,6 +144,10 @@ Options (both modes):
   --seed N           seed of the game's random numbers (default: from the clock;
                      the report names the seed used)
   --size WxH         window or screen size in pixels (default 1280x720)
+  --scene NAME       the scene to run (default: default):
+                       default           the game
+                       spider-prototype  a four-legged body walking a loop on its own, its
+                                         feet stepping one at a time (the report's "spider")
 Window only:
   --screenshot FILE  write a PNG of the window after --seconds (default 1)
 
@@ -158,7 +169,7 @@ Pointer positions are window pixels from the top-left corner, as in a screenshot
 An event is applied in the first frame that starts at or after its time.
 A timeline that cannot be read, or a line in it that cannot, stops the program with exit code 2.
 
-Report (JSON): mode, frames, seconds, seed, errors and warnings logged (with the first
+Report (JSON): mode, scene, frames, seconds, seed, errors and warnings logged (with the first
 few messages of each), frame times (median, p99, the longest and its frame number), and a
 "game" object describing the game state (pool counts included).
 

@@ -17,6 +17,8 @@ struct CommandLine {
     // Where the preferences file lives; empty for the default folder.
     std::string dataDir;
     std::optional<int> seed;
+    // The scene to build: "default" (the game) or "spider-prototype".
+    std::string scene = "default";
     int width = 1280;
     int height = 720;
 

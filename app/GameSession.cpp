@@ -12,6 +12,7 @@
 #include "app/Product.h"
 #include "app/Report.h"
 #include "content/DefaultScene.h"
+#include "content/spider/SpiderPrototypeScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -100,7 +101,10 @@ void GameSession::Start(std::unique_ptr<engine::RenderBackend> render, std::uniq
     engine::StandardSystems::Install(*engine_, std::move(render), std::move(audio));
     engine::LocalServices::Install(*engine_, dataDir_);
     input().SetScreenSize(commandLine_.width, commandLine_.height);
-    content::BuildDefaultScene(*engine_);
+    if (commandLine_.scene == "spider-prototype")
+        content::BuildSpiderPrototypeScene(*engine_);
+    else
+        content::BuildDefaultScene(*engine_);
 }
 
 double GameSession::TargetFrameTime() {
@@ -151,6 +155,7 @@ int GameSession::Finish(std::string& error) {
     if (commandLine_.reportPath.empty()) return 0;
     RunFacts facts;
     facts.mode = commandLine_.headless ? "run" : "play";
+    facts.scene = commandLine_.scene;
     facts.frames = frames_;
     facts.seconds = elapsed_;
     facts.seed = seed_;

@@ -10,6 +10,7 @@ namespace castle {
 nlohmann::json BuildReport(engine::Engine& engine, const RunFacts& facts) {
     nlohmann::json r;
     r["mode"] = facts.mode;
+    r["scene"] = facts.scene;
     r["frames"] = facts.frames;
     r["seconds"] = facts.seconds;
     r["seed"] = facts.seed;

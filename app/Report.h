@@ -15,6 +15,8 @@ namespace castle {
 // NOLINTNEXTLINE(bugprone-exception-escape)
 struct RunFacts {
     std::string mode;
+    // The scene that ran.
+    std::string scene = "default";
     int frames = 0;
     double seconds = 0;
     int seed = 0;

@@ -1,5 +1,8 @@
 #include "content/GameReport.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/play/CastleBuilderScreen.h"
 #include "content/play/DebugTools.h"
 #include "content/play/PartsScreens.h"
@@ -7,10 +10,12 @@
 #include "content/play/PoolContent.h"
 #include "content/play/QuestContent.h"
 #include "content/play/UpgradeScreen.h"
+#include "content/spider/PrototypeWalk.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "game/castle/absorb/ResourceAssemblyVisualizer.h"
 #include "game/castle/chassis/ChassisBase.h"
+#include "game/castle/chassis/spider/StepEffects.h"
+#include "game/castle/chassis/spider/proceduralAnimation.h"
 #include "game/castle/core/PlayerCastle.h"
 #include "game/castle/enemy/EnemyCastle_ArcherTower.h"
 #include "game/castle/enemy/EnemyCastle_Bell.h"
@@ -26,6 +33,7 @@
 #include "game/castle/enemy/EnemyCastle_House.h"
 #include "game/castle/entity/BasicEntity.h"
 #include "game/castle/modules/ModuleBase.h"
+#include "game/castle/spider/SpiderProceduralAnimation.h"
 #include "game/core/CurrencyCost.h"
 #include "game/core/adv/ADS_Manager.h"
 #include "game/core/adv/ButtonADVBonus.h"
@@ -167,6 +175,34 @@ void ReportEnemyCastles(engine::Engine& engine, nlohmann::json& game) {
     game["enemyCastles"] = list;
 }
 
+// A walking chassis: its legs, how many are stepping and the footprints showing.
+nlohmann::json ReportLegs(const game::proceduralAnimation& gait) {
+    int moving = 0, prints = 0;
+    for (int i = 0; i < gait.nbLegs; ++i) moving += gait.IsLegMoving(i);
+    for (const auto& print : gait.list_StepEffect) prints += print && print->Shown();
+    return {{"legs", gait.nbLegs}, {"stepping", moving}, {"footprints", prints}};
+}
+
+// The walking bodies of the spider prototype: steps taken, the leg stepping, where the body is,
+// how far it walked and how far its farthest foot is from it.
+void ReportSpiders(engine::Engine& engine, nlohmann::json& game) {
+    const std::vector<game::SpiderProceduralAnimation*> spiders =
+        engine.FindObjectsOfType<game::SpiderProceduralAnimation>();
+    if (spiders.empty()) return;
+    const game::SpiderProceduralAnimation* spider = spiders.front();
+    const engine::Vector3 at = spider->transform()->position();
+    float farthest = 0.0f;
+    for (const auto& foot : spider->legTargets)
+        if (foot) farthest = std::max(farthest, engine::Distance(foot->position(), at));
+    const auto* walk = spider->GetComponent<PrototypeWalk>();
+    game["spider"] = {{"legs", spider->nbLegs},
+                      {"steps", spider->StepsTaken()},
+                      {"steppingLeg", spider->SteppingLeg()},
+                      {"position", {at.x, at.y, at.z}},
+                      {"walked", walk ? walk->walked : 0.0f},
+                      {"farthestFoot", farthest}};
+}
+
 }  // namespace
 
 nlohmann::json GameReport(engine::Engine& engine) {
@@ -192,6 +228,8 @@ nlohmann::json GameReport(engine::Engine& engine) {
         c["chassis"] = chassis ? chassis->gameObject()->name : "";
         c["speed"] = chassis ? chassis->Speed() : 0.0f;
         if (chassis) c["stamina"] = {{"current", chassis->availableTimeBoost}, {"max", chassis->maxBoostTime}};
+        if (const auto* gait = chassis ? chassis->GetComponent<game::proceduralAnimation>() : nullptr)
+            c["legs"] = ReportLegs(*gait);
         game["castle"] = c;
     }
     game["playerDead"] = game::BasicEntity::PlayerIsDead();
@@ -211,6 +249,7 @@ nlohmann::json GameReport(engine::Engine& engine) {
     ReportUnits(engine, game);
     ReportQuests(engine, game);
     ReportEnemyCastles(engine, game);
+    ReportSpiders(engine, game);
 
     if (const game::ADS_Manager* ads = game::ADS_Manager::Instance) {
         const game::ButtonADVBonus* offer = ads->buttonADVBonus.Get();
