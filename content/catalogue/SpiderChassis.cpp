@@ -6,6 +6,7 @@
 #include "content/GameSounds.h"
 #include "content/Layers.h"
 #include "content/catalogue/ModelParts.h"
+#include "content/hud/HealthBars.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -91,8 +92,8 @@ engine::Prefab SpiderChassisTemplate(int level, const std::weak_ptr<game::Chassi
                 game::TwoBoneLegs::Leg leg;
                 leg.hip = hip->transform();
                 leg.foot = foot->transform();
-                leg.upperBone = Bone(*spiderBody, "Thigh", upper, 0.22f)->transform();
-                leg.lowerBone = Bone(*spiderBody, "Shin", lower, 0.16f)->transform();
+                leg.upperBone = Bone(*spiderBody, "Thigh", upper, 0.3f)->transform();
+                leg.lowerBone = Bone(*spiderBody, "Shin", lower, 0.22f)->transform();
                 leg.upperLength = upper;
                 leg.lowerLength = lower;
                 legsIk->legs.push_back(leg);
@@ -155,6 +156,8 @@ engine::Prefab SpiderChassisTemplate(int level, const std::weak_ptr<game::Chassi
         box->isTrigger = true;
         box->size = {2.4f * grow, 1.8f, 3.0f * grow};
         chassis->basicEntity->_collider = box;
+        // The castle's own lives bar with its trail, over the keep riding on the legs.
+        AddOwnLivesBar(root, *chassis->basicEntity, 3.5f + 0.3f * float(level), 2.2f * grow);
     });
 }
 
