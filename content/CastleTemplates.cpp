@@ -66,20 +66,43 @@ engine::Color Brighter(const engine::Color& c, float amount) {
 
 }  // namespace
 
+SphereDrive AddSphereDrive(GameObject& root) {
+    // The frame's body: moved by the chassis after the sphere, so it needs no gravity of its own.
+    SphereDrive drive;
+    drive.body = root.AddComponent<engine::Rigidbody>();
+    drive.body->useGravity = false;
+    drive.body->mass = 5.0f;
+    drive.body->angularDrag = 3.0f;
+
+    GameObject* sphereObject = Empty(root, "Drive Sphere", {0, -0.5f, 0});
+    drive.sphere = sphereObject->AddComponent<engine::Rigidbody>();
+    drive.sphere->SetMaxAngularVelocity(100.0f);
+    drive.collider = sphereObject->AddComponent<engine::SphereCollider>();
+    drive.collider->radius = 0.5f;
+    return drive;
+}
+
+game::WheelsChassis* AddSphereDriveChassis(GameObject& root, const SphereDrive& drive, int level,
+                                           const std::shared_ptr<game::ChassisData>& record,
+                                           engine::Transform* bodyPoint) {
+    auto* chassis = root.AddComponent<game::WheelsChassis>();
+    chassis->chassisData = record;
+    chassis->level = level + 1;
+    chassis->castleRigidbody = drive.body;
+    chassis->rb_Dop = drive.sphere;
+    chassis->SphereCollider = drive.collider;
+    chassis->pointCastleBody = bodyPoint;
+    chassis->drivableSurface = MaskOf(kGroundLayer);
+    chassis->Downforce = 10.0f;
+    chassis->turnCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    chassis->frictionCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.6f);
+    return chassis;
+}
+
 game::WheelsChassis* BuildWheelsChassis(GameObject& root, const WheelsLook& look, int level,
                                         const std::shared_ptr<game::ChassisData>& record) {
     const float grow = 1.0f + 0.1f * float(level);
-    // The frame's body: moved by the chassis after the sphere, so it needs no gravity of its own.
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->useGravity = false;
-    body->mass = 5.0f;
-    body->angularDrag = 3.0f;
-
-    GameObject* sphereObject = Empty(root, "Drive Sphere", {0, -0.5f, 0});
-    auto* sphere = sphereObject->AddComponent<engine::Rigidbody>();
-    sphere->SetMaxAngularVelocity(100.0f);
-    auto* collider = sphereObject->AddComponent<engine::SphereCollider>();
-    collider->radius = 0.5f;
+    const SphereDrive drive = AddSphereDrive(root);
 
     GameObject* frame = Empty(root, "Frame", Vector3(0.0f));
     Part(*frame, "Deck", PrimitiveType::Cube, {0, -0.15f, 0}, {1.9f * grow, 0.3f, 2.5f * grow}, look.frame);
@@ -94,22 +117,12 @@ game::WheelsChassis* BuildWheelsChassis(GameObject& root, const WheelsLook& look
     GameObject* rearRight = Wheel(*frame, "Rear Right", {wheelX, -0.45f, -wheelZ}, diameter, look.wheels);
     GameObject* bodyPoint = Empty(root, "Body Point", {0, 0.05f, 0});
 
-    auto* chassis = root.AddComponent<game::WheelsChassis>();
-    chassis->chassisData = record;
-    chassis->level = level + 1;
-    chassis->castleRigidbody = body;
-    chassis->rb_Dop = sphere;
-    chassis->SphereCollider = collider;
-    chassis->pointCastleBody = bodyPoint->transform();
-    chassis->drivableSurface = MaskOf(kGroundLayer);
+    auto* chassis = AddSphereDriveChassis(root, drive, level, record, bodyPoint->transform());
     chassis->TurnSpeed = look.turnSpeed;
     chassis->Acceleration = 20.0f;
-    chassis->Downforce = 10.0f;
     chassis->lerpInput = 10.0f;
     chassis->boostPower = look.boostPower + float(level);
     chassis->maxBoostTime = look.maxBoostTime;
-    chassis->turnCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-    chassis->frictionCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.6f);
     chassis->BodyMesh = frame->transform();
     chassis->BodyTilt = 4.0f;
     chassis->FrontWheels = {frontLeft->transform(), frontRight->transform()};

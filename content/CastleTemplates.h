@@ -8,6 +8,9 @@
 namespace engine {
 class BoxCollider;
 class GameObject;
+class Rigidbody;
+class SphereCollider;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -36,6 +39,18 @@ struct WheelsLook {
     float maxBoostTime = 3.0f;
 };
 
+// The frame's body and the hidden sphere a castle drives on, under a template's root.
+struct SphereDrive {
+    engine::Rigidbody* body = nullptr;
+    engine::Rigidbody* sphere = nullptr;
+    engine::SphereCollider* collider = nullptr;
+};
+SphereDrive AddSphereDrive(engine::GameObject& root);
+// The chassis component rolling that sphere over the ground, with the castle body on bodyPoint; the
+// handling (turn, acceleration, boost) is the caller's.
+game::WheelsChassis* AddSphereDriveChassis(engine::GameObject& root, const SphereDrive& drive, int level,
+                                           const std::shared_ptr<game::ChassisData>& record,
+                                           engine::Transform* bodyPoint);
 // The wheeled chassis of a level on a template's root: frame body, drive sphere, frame and wheels
 // and the body point; no entity.
 game::WheelsChassis* BuildWheelsChassis(engine::GameObject& root, const WheelsLook& look, int level,

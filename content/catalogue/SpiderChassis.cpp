@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/CastleTemplates.h"
 #include "content/GameSounds.h"
 #include "content/Layers.h"
 #include "content/catalogue/ModelParts.h"
@@ -57,16 +58,7 @@ GameObject* Bone(GameObject& parent, const char* name, float length, float thick
 engine::Prefab SpiderChassisTemplate(int level, const std::weak_ptr<game::ChassisData>& record) {
     return engine::Prefab("Spider Legs L" + std::to_string(level), [level, record](GameObject& root) {
         const float grow = 1.0f + 0.1f * float(level);
-        auto* body = root.AddComponent<engine::Rigidbody>();
-        body->useGravity = false;
-        body->mass = 5.0f;
-        body->angularDrag = 3.0f;
-
-        GameObject* sphereObject = Empty(root, "Drive Sphere", {0, -0.5f, 0});
-        auto* sphere = sphereObject->AddComponent<engine::Rigidbody>();
-        sphere->SetMaxAngularVelocity(100.0f);
-        auto* collider = sphereObject->AddComponent<engine::SphereCollider>();
-        collider->radius = 0.5f;
+        const SphereDrive drive = AddSphereDrive(root);
 
         // The riding body: held over the feet by its controller; the castle sits on it.
         GameObject* spiderBody = Empty(root, "Spider Body", {0, 0.3f, 0});
@@ -111,7 +103,7 @@ engine::Prefab SpiderChassisTemplate(int level, const std::weak_ptr<game::Chassi
         gait->stepDistance = 1.5f;
         gait->sphereCastRadius = 0.5f;
         gait->layerMask = MaskOf(kGroundLayer);
-        gait->_rigidbody = body;
+        gait->_rigidbody = drive.body;
         gait->_stepEffects = FootprintTemplate();
         gait->stepSVX = {Sounds().step};
 
@@ -130,22 +122,12 @@ engine::Prefab SpiderChassisTemplate(int level, const std::weak_ptr<game::Chassi
         stomp->_radius = 0.8f;
         stomp->explosionLayer = MaskOf(kEnemyLayer);
 
-        auto* chassis = root.AddComponent<game::WheelsChassis>();
-        chassis->chassisData = record.lock();
-        chassis->level = level + 1;
-        chassis->castleRigidbody = body;
-        chassis->rb_Dop = sphere;
-        chassis->SphereCollider = collider;
-        chassis->pointCastleBody = bodyPoint->transform();
-        chassis->drivableSurface = MaskOf(kGroundLayer);
+        auto* chassis = AddSphereDriveChassis(root, drive, level, record.lock(), bodyPoint->transform());
         chassis->TurnSpeed = 0.05f;
         chassis->Acceleration = 14.0f;
-        chassis->Downforce = 10.0f;
         chassis->lerpInput = 8.0f;
         chassis->boostPower = 4.0f + float(level);
         chassis->maxBoostTime = 3.0f;
-        chassis->turnCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-        chassis->frictionCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.6f);
 
         chassis->basicEntity = root.AddComponent<game::Player>();
         chassis->basicEntity->level = level + 1;
